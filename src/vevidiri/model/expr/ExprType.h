@@ -1,0 +1,20 @@
+// Generated from metamodel/expr.yaml by scripts/generate. Do not edit.
+#pragma once
+
+#include <cstdint>
+
+namespace vevidiri::internal::config::expr {
+
+/// The kind of an expression node.
+enum class ExprType : std::int32_t {
+  /// A fixed value.
+  CONSTANT = 1,
+  /// The value of a symbol.
+  REFERENCE = 2,
+  /// An operator with its operands.
+  OPERATION = 3,
+  /// A choice between branches.
+  CONDITIONAL = 4,
+};
+
+}  // namespace vevidiri::internal::config::expr

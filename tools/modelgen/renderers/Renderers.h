@@ -1,0 +1,15 @@
+// Each renderer makes one family of files from the resolved description.
+#pragma once
+
+#include "description/Description.h"
+#include "render/Output.h"
+
+namespace modelgen {
+
+void renderEnumerations(const Description& description, Output& output);
+
+inline constexpr void (*kRenderers[])(const Description&, Output&) = {
+    renderEnumerations,
+};
+
+}  // namespace modelgen
