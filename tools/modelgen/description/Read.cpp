@@ -169,6 +169,7 @@ Description read(const fs::path& root) {
   for (const Entry& entry : Entry::load(root, file, {.file = file}).items()) {
     readModel(description.models.emplace_back(), entry, root);
   }
+  require(!description.models.empty(), {.file = file}, "there is no model");
   return description;
 }
 

@@ -16,6 +16,10 @@ Fields elementFields(const Element& element) {
           {"dottedName", element.dottedName}};
 }
 
+Fields literalFields(const Literal& literal) {
+  return elementFields(literal) + Fields{{"value", std::to_string(literal.value)}};
+}
+
 Fields typeFields(const Type& type) {
   const Package& package = *type.package;
   return elementFields(type) + Fields{{"namespace", cppNamespace(package)},

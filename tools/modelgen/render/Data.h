@@ -37,6 +37,9 @@ Data listOf(const Range& items, const Function& fieldsOf) {
 /// name, doc, uuid, dottedName
 Fields elementFields(const Element& element);
 
+/// Those of an element, and: value.
+Fields literalFields(const Literal& literal);
+
 /// Those of an element, and: namespace, header, slot, metaAccessor, metaPackage, metaHeader.
 Fields typeFields(const Type& type);
 

@@ -3,13 +3,6 @@
 #include "renderers/Renderers.h"
 
 namespace modelgen {
-namespace {
-
-Fields literalFields(const Literal& literal) {
-  return elementFields(literal) + Fields{{"value", std::to_string(literal.value)}};
-}
-
-}  // namespace
 
 void renderEnumerations(const Description& description, Output& output) {
   for (const Type* type : description.typesOf(TypeKind::Enumeration)) {

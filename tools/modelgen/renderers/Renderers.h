@@ -7,9 +7,11 @@
 namespace modelgen {
 
 void renderEnumerations(const Description& description, Output& output);
+void renderReference(const Description& description, Output& output);
 
 inline constexpr void (*kRenderers[])(const Description&, Output&) = {
     renderEnumerations,
+    renderReference,
 };
 
 }  // namespace modelgen
