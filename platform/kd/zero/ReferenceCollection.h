@@ -42,6 +42,10 @@ class FUNDIX_EXPORT ReferenceCollection : public AbstractOwnedCollection {
 
   /// An empty collection of the same class, property and opposite, without an owner.
   virtual std::unique_ptr<ReferenceCollection> createDetached() const = 0;
+  /// No entry and no proxy.
+  virtual bool holdsNothing() const noexcept = 0;
+  /// Whether this and `saved`, a detached copy, each hold one entry, and that the same one.
+  virtual bool isSameSingleEntry(const ReferenceCollection& saved) const noexcept = 0;
 
   bool isComposite() const noexcept;
   const meta::Property& getOpposite() const noexcept { return m_opposite; }
