@@ -29,13 +29,18 @@ function(vevidiri_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# vevidiri_library(<name> DIRECTORIES <directory>... [LINKS <target>...] [UNLOADABLE])
+# vevidiri_library(<name> DIRECTORIES <directory>... [EXCEPT <directory>...]
+#                  [LINKS <target>...] [UNLOADABLE])
 #
 # A shared library whose headers are included relative to the calling directory. Unless it is
 # UNLOADABLE it stays in the process once loaded, because the registries point into it.
 function(vevidiri_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "UNLOADABLE" "" "DIRECTORIES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "UNLOADABLE" "" "DIRECTORIES;EXCEPT;LINKS")
   vevidiri_sources(sources ${arg_DIRECTORIES})
+  if(arg_EXCEPT)
+    vevidiri_sources(excepted ${arg_EXCEPT})
+    list(REMOVE_ITEM sources ${excepted})
+  endif()
   add_library(${name} SHARED ${sources})
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)

@@ -7,11 +7,15 @@
 namespace modelgen {
 
 void renderEnumerations(const Description& description, Output& output);
+void renderMetaPackages(const Description& description, Output& output);
 void renderReference(const Description& description, Output& output);
+void renderValueTypes(const Description& description, Output& output);
 
 inline constexpr void (*kRenderers[])(const Description&, Output&) = {
     renderEnumerations,
+    renderMetaPackages,
     renderReference,
+    renderValueTypes,
 };
 
 }  // namespace modelgen

@@ -22,7 +22,8 @@ class FUNDIX_EXPORT PropertySerializer {
   virtual Value parseOptionalValue(const std::u16string& text, const Type& type) const = 0;
   virtual Value createEmptyOptionalValue(const Type& type) const = 0;
   virtual Value createDefaultValue(const Type& type) const = 0;
-  /// Frees what a value of this serializer holds apart from its payload. Unless overridden: nothing.
+  /// Frees what a value of this serializer holds apart from its payload. Unless overridden:
+  /// nothing.
   virtual void releaseValue(Value&& value, const Type& type) const;
 
   /// One value that holds a `std::vector` of the single values.

@@ -26,7 +26,8 @@ void PropertySerializerRegistry::unregisterSerializers(const Type& type) {
   m_types.erase(type);
 }
 
-const DatatypeSerializer* PropertySerializerRegistry::getDatatypeSerializer(const Type& type) const {
+const DatatypeSerializer* PropertySerializerRegistry::getDatatypeSerializer(
+    const Type& type) const {
   const std::lock_guard lock(m_mutex);
   const Serializers* const serializers = find(type);
   return serializers ? serializers->datatype.get() : nullptr;

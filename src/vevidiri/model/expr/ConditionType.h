@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include "vevidiri/framework/EnumBoxing.h"
+#include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
+
 namespace vevidiri::internal::config::expr {
 
 /// The comparison that a condition makes.
-enum class ConditionType : std::int32_t {
+enum class FUNDIX_EXPORT ConditionType : std::int32_t {
   /// Equal to a value.
   EQUAL = 1,
   /// One of a set.
@@ -24,5 +27,9 @@ enum class ConditionType : std::int32_t {
   /// Between two bounds.
   BETWEEN = 8,
 };
+
+inline const kd::zero::meta::Enum& metaTypeOf(ConditionType) {
+  return Meta::at<Meta::kConditionType>();
+}
 
 }  // namespace vevidiri::internal::config::expr

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include "vevidiri/framework/EnumBoxing.h"
+#include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
+
 namespace vevidiri::internal::config::expr {
 
 /// The kind of an expression node.
-enum class ExprType : std::int32_t {
+enum class FUNDIX_EXPORT ExprType : std::int32_t {
   /// A fixed value.
   CONSTANT = 1,
   /// The value of a symbol.
@@ -16,5 +19,7 @@ enum class ExprType : std::int32_t {
   /// A choice between branches.
   CONDITIONAL = 4,
 };
+
+inline const kd::zero::meta::Enum& metaTypeOf(ExprType) { return Meta::at<Meta::kExprType>(); }
 
 }  // namespace vevidiri::internal::config::expr

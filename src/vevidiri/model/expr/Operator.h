@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include "vevidiri/framework/EnumBoxing.h"
+#include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
+
 namespace vevidiri::internal::config::expr {
 
 /// What an operation does with its operands.
-enum class Operator : std::int32_t {
+enum class FUNDIX_EXPORT Operator : std::int32_t {
   /// Is equal to.
   EQ = 1,
   /// Differs from.
@@ -48,5 +51,7 @@ enum class Operator : std::int32_t {
   /// The text of a message.
   MESSAGE = 20,
 };
+
+inline const kd::zero::meta::Enum& metaTypeOf(Operator) { return Meta::at<Meta::kOperator>(); }
 
 }  // namespace vevidiri::internal::config::expr

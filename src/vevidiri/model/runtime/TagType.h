@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include "vevidiri/framework/EnumBoxing.h"
+#include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
+
 namespace vevidiri::internal::config::runtime {
 
 /// What a tag stands for.
-enum class TagType : std::int32_t {
+enum class FUNDIX_EXPORT TagType : std::int32_t {
   /// Nothing in particular.
   GENERIC = 0,
   /// A product.
@@ -18,5 +21,7 @@ enum class TagType : std::int32_t {
   /// A role.
   ROLE = 4,
 };
+
+inline const kd::zero::meta::Enum& metaTypeOf(TagType) { return Meta::at<Meta::kTagType>(); }
 
 }  // namespace vevidiri::internal::config::runtime

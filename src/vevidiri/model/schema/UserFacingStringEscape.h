@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include "vevidiri/framework/EnumBoxing.h"
+#include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
+
 namespace vevidiri::internal::config::schema {
 
 /// Which of the texts that a user sees are escaped.
-enum class UserFacingStringEscape : std::int32_t {
+enum class FUNDIX_EXPORT UserFacingStringEscape : std::int32_t {
   /// None.
   ESCAPE_NONE = 0,
   /// Texts that are written out.
@@ -14,5 +17,9 @@ enum class UserFacingStringEscape : std::int32_t {
   /// Texts that come from a message catalogue.
   ESCAPE_MESSAGES = 2,
 };
+
+inline const kd::zero::meta::Enum& metaTypeOf(UserFacingStringEscape) {
+  return Meta::at<Meta::kUserFacingStringEscape>();
+}
 
 }  // namespace vevidiri::internal::config::schema
