@@ -1,0 +1,140 @@
+// The registered metamodel, as stored models and other libraries rely on it.
+#include <algorithm>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
+#include "vevidiri_form/meta/MetaPackageVevidiri_form_datamodel.h"
+
+namespace kd::zero::meta {
+namespace {
+
+using Meta = MetaPackageVevidiri_config_datamodel;
+using FormMeta = MetaPackageVevidiri_form_datamodel;
+
+template <class Handle>
+std::vector<Handle> all() {
+  std::vector<Handle> found;
+  for (std::size_t number = 0; number < Meta::size(); ++number) {
+    if (const auto element = Meta::getInstance()->slot(number).as<Handle>())
+      found.push_back(element);
+  }
+  return found;
+}
+
+long countProperties(bool (Property::Impl::*flag)() const) {
+  const std::vector<Property> properties = all<Property>();
+  return std::count_if(properties.begin(), properties.end(),
+                       [&](Property property) { return (property.get()->*flag)(); });
+}
+
+TEST(Metamodel, HasItsTotals) {
+  EXPECT_EQ(all<NamedElement>().size(), 346U);
+  EXPECT_EQ(all<Package>().size(), 9U);
+  EXPECT_EQ(all<Class>().size(), 67U);
+  EXPECT_EQ(all<DataType>().size(), 5U);
+  EXPECT_EQ(all<Enum>().size(), 6U);
+  EXPECT_EQ(all<EnumLiteral>().size(), 44U);
+  EXPECT_EQ(all<Property>().size(), 208U);
+  EXPECT_EQ(all<Operation>().size(), 1U);
+  EXPECT_EQ(all<PrimitiveType>().size(), 6U);
+  EXPECT_EQ(countProperties(&Property::Impl::isComposite), 41);
+  EXPECT_EQ(countProperties(&Property::Impl::isHobjHidden), 11);
+  EXPECT_EQ(countProperties(&Property::Impl::refusesCrossModel), 7);
+  EXPECT_EQ(countProperties(&Property::Impl::isTransient), 5);
+  EXPECT_EQ(countProperties(&Property::Impl::isDerived), 4);
+  EXPECT_THROW(Meta::getInstance()->slot(346), std::out_of_range);
+}
+
+TEST(Metamodel, KeepsItsSlotsAndIdentities) {
+  const std::tuple<std::size_t, std::u16string, std::string> cases[] = {
+      {0, u"", "64b8f0ef-1e08-30f5-8933-00ea2afd1b89"},
+      {5, u"BooleanParamData", "8a581109-9c3b-365c-b9c1-a9bbf67f2106"},
+      {6, u"Value", "12340b3e-bb43-3d16-87d9-c4470d5a38a0"},
+      {8, u"CompositeEntry", "765b6201-de7f-30a0-8058-9eb5a8bda067"},
+      {12, u"getValue", "d307e720-05e0-3791-aec3-4b12264802ae"},
+      {18, u"Enabled", "16252685-035e-3b4d-afb5-938746e2535f"},
+      {37, u"Enabled", "99d14ab1-3570-33d6-86a1-1a73c99f71af"},
+      {77, u"UserVisibleData", "a3408a2a-e83f-3348-a3a7-11ee35755fba"},
+      {84, u"BooleanConstant", "26736315-fe55-3242-ba93-8b52ce21c4fe"},
+      {85, u"Value", "99e89c8e-a39f-3580-afcb-86e2d13d4f23"},
+      {124, u"ConditionType", "2664aa79-02f8-326a-870a-db1b09e7fe4b"},
+      {126, u"MEMBER", "96eec887-e6c9-3e3e-85cc-724fc0115a6d"},
+      {151, u"MEMBER", "209331a6-57a0-3c2c-ae9b-879ae2b20d3a"},
+      {160, u"ANY", "1ac47814-5d09-36c9-97d4-c7c92bd802c7"},
+      {165, u"CategoryState", "c333d251-1966-355c-9fa5-fc5345bbe9d3"},
+      {168, u"Params", "df4b25d6-0b44-3b1c-aa2d-7bfbddb7fec3"},
+      {171, u"Params", "3b361fe6-6f58-3ba6-89ed-580478f0bc29"},
+      {195, u"Metadata", "4bbb56a1-b84e-3bce-a731-01a8df2fab4b"},
+      {230, u"TagType", "668497ea-590f-3873-bf0f-fe02153f904b"},
+      {231, u"GENERIC", "4ef69914-3d40-3c15-96b8-dce9f781f5f1"},
+      {237, u"BaseDef", "0956c020-262b-362e-9c4b-2356db65fc6a"},
+      {238, u"UnresolvedMessages", "6cad7230-20dc-3e1d-b0ef-959ec03dc6d3"},
+      {249, u"ControllerDef", "6fb02345-796f-379d-9e54-f8941fcc307b"},
+      {250, u"Id", "04344096-1d0f-351e-8fe0-370aa143dcda"},
+      {272, u"Id", "7f663f71-a162-3968-b4ce-b127e30cf8d7"},
+      {327, u"UserFacingStringEscape", "613c0b4a-cae5-3af1-a6eb-b89975482d41"},
+      {328, u"ESCAPE_NONE", "555e4670-81e7-32c0-b5bf-218a9e932d89"},
+      {332, u"ConfigEntry", "6f670607-063d-31d5-9608-651afab15bc3"},
+      {335, u"ConfigProfile", "0e62d985-2452-3611-870a-7b9e6e812c0d"},
+      {341, u"ConfigStore", "a924ee87-5278-37e3-8bc3-c6c3517bcb18"},
+      // This one is not written in the description, but derived from the name.
+      {333, u"Key", "ad3bec90-d1a9-3c56-9024-8780c315a65a"},
+  };
+  for (const auto& [number, name, uuid] : cases) {
+    const NamedElement element = Meta::getInstance()->slot(number);
+    EXPECT_EQ(element->getName(), name) << number;
+    EXPECT_EQ(toString(ModelElement(element.get()).getUuid()), uuid) << number;
+  }
+  EXPECT_EQ(FormMeta::getInstance()->slot(32)->getName(), u"Sticky");
+  EXPECT_EQ(FormMeta::getInstance()->slot(138)->getName(), u"StringValue");
+  EXPECT_EQ(FormMeta::getInstance()->slot(141)->getName(), u"BooleanValue");
+}
+
+TEST(Metamodel, IsRegisteredWithItsImportsAndNames) {
+  const Package root = Meta::at<Meta::kRoot>();
+  const MetaRegistry& registry = *MetaRegistry::getInstance();
+  const std::u16string uri = u"urn:vevidiri:/kd0/vevidiri_config_datamodel/W17a.001";
+  EXPECT_EQ(registry.getRootPackage(uri), root);
+  EXPECT_EQ(Meta::at<Meta::kExtPackage>()->getUri(), uri + u"/vevidiri.internal.ext");
+  EXPECT_THAT(root->getImportedPackageURIs(),
+              testing::ElementsAre(u"urn:vevidiri:/kd0/vevidiri_utils_datamodel/W16a",
+                                   u"urn:vevidiri:/kd0/vevidiri_form_datamodel/W16a"));
+  for (const std::u16string& imported : root->getImportedPackageURIs()) {
+    EXPECT_TRUE(registry.getRootPackage(imported));
+  }
+  for (const Type& type : all<Type>()) EXPECT_EQ(registry.getType(type->getQualifiedName()), type);
+  EXPECT_EQ(registry.getType(u"vevidiri::internal::config::runtime::TagType"),
+            Meta::at<Meta::kTagType>());
+}
+
+TEST(Metamodel, LinksAcrossPackagesAndModels) {
+  EXPECT_EQ(Meta::at<Meta::kDataObject>()->getSuperclass(), ModelElement::metaClass());
+  EXPECT_EQ(Meta::at<Meta::kMetadata>()->getSuperclass(),
+            FormMeta::at<FormMeta::kTransportableValue>());
+  EXPECT_EQ(Meta::at<Meta::kProfileState_Profile>()->getType(), Meta::at<Meta::kConfigProfile>());
+  EXPECT_EQ(Meta::at<Meta::kTagState_Tagged>()->getOpposite(),
+            Meta::at<Meta::kControllableState_Tags>());
+  EXPECT_EQ(Meta::at<Meta::kSchemaData_Params>()->getQualifiedBy(),
+            Meta::at<Meta::kReferableDef_Key>());
+}
+
+TEST(Metamodel, NumbersPropertiesAlongTheInheritanceChain) {
+  for (const Class& type : all<Class>()) {
+    std::uint32_t index = 0;
+    for (const Property& property : type->getAllProperties()) {
+      EXPECT_EQ(property->getIndex(), property->isDerived() ? 0 : ++index) << type->getDottedName();
+    }
+  }
+}
+
+TEST(Metamodel, TellsTheThreeStatesOfADefaultApart) {
+  EXPECT_FALSE(Meta::at<Meta::kStringBasedParamData_RegexDescription>()->isDefaultValueSet());
+  EXPECT_TRUE(Meta::at<Meta::kEnumParamData_Value>()->isDefaultValueSet());
+  EXPECT_FALSE(Meta::at<Meta::kEnumParamData_Value>()->getDefaultValue().has_value());
+  EXPECT_EQ(Meta::at<Meta::kStringParamData_Value>()->getDefaultValue().value_or(u"none"), u"");
+}
+
+}  // namespace
+}  // namespace kd::zero::meta
