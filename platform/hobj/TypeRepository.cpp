@@ -83,9 +83,4 @@ void HCSTypeRepository::addConversion(HCSInternedBase from, HCSInternedBase to,
   repository().conversions[{from.text(), to.text()}] = std::move(converter);
 }
 
-void HCSTypeRepository::removeConversion(HCSInternedBase from, HCSInternedBase to) {
-  const SystemLock lock;
-  repository().conversions.erase({from.text(), to.text()});
-}
-
 }  // namespace hobj

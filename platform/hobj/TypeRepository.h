@@ -52,7 +52,6 @@ class FUNDIX_EXPORT HCSTypeRepository {
   /// Replaces an earlier conversion between the same types.
   static void addConversion(HCSInternedBase from, HCSInternedBase to,
                             std::unique_ptr<HCSTypeConverter> converter);
-  static void removeConversion(HCSInternedBase from, HCSInternedBase to);
 };
 
 }  // namespace hobj

@@ -39,27 +39,16 @@ qxArray announceCounter(factory::Inputs = {}) {
   return object;
 }
 
-/// The `std::int64_t` that an object of the named class begins with.
-struct CountAccess final : factory::impl::Getter, factory::impl::Setter {
-  explicit CountAccess(std::string_view className) : owner(internHostName(className)) {}
-
-  std::int64_t& count(HCSInterface& object) const {
-    return *static_cast<std::int64_t*>(object.castToClass(owner));
-  }
-  HCSValue get(HCSInterface& object) const override { return count(object); }
-  void set(HCSInterface& object, const HCSValue& value) const override {
-    count(object) = value.at<std::int64_t>();
-  }
-  std::string_view getHostTypeName() const override { return "int64 scalar"; }
-
-  HCSInternedBase owner;
-};
-
+/// A property over the `std::int64_t` that the class's native objects begin with.
 void addCount(HCSClass& hostClass, const char* name, bool writable) {
-  const std::string_view owner = hostClass.getInternedName().text();
-  hostClass.addProperty(std::make_unique<factory::impl::PropertyImpl>(
-      name, 0, std::make_unique<CountAccess>(owner),
-      writable ? std::make_unique<CountAccess>(owner) : nullptr));
+  const auto count = [owner = hostClass.getInternedName()](HCSInterface& object) -> std::int64_t& {
+    return *static_cast<std::int64_t*>(object.castToClass(owner));
+  };
+  const factory::impl::WriteFunction write = [count](HCSInterface& object, const HCSValue& value) {
+    count(object) = value.at<std::int64_t>();
+  };
+  hostClass.addProperty(
+      factory::impl::adaptProperty(name, 0, "int64 scalar", count, writable ? write : nullptr));
 }
 
 struct ToyHandleClass final : factory::HandleClassInfo {
@@ -209,10 +198,9 @@ TEST(Descriptions, AnswerFromTheAttributeWord) {
 
   for (const auto& [bits, level] : {std::pair{0U, 0}, {1U, 5}, {7U, 1}, {5U, 2}}) {
     EXPECT_EQ(method(bits << 6)->getExtendedAccess().level, level);
-    const factory::impl::PropertyImpl property("", bits << 23, std::make_unique<CountAccess>(""),
-                                               {});
-    EXPECT_EQ(property.getExtendedSetAccess().level, level);
-    EXPECT_EQ(property.getGetAccess(), 0);
+    const auto property = factory::impl::adaptProperty("", bits << 23, "any", {});
+    EXPECT_EQ(property->getExtendedSetAccess().level, level);
+    EXPECT_EQ(property->getGetAccess(), 0);
   }
 }
 

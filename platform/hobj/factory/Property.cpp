@@ -14,6 +14,35 @@ std::u16string extractString(const HCSValue& value) {
 }
 
 namespace impl {
+namespace {
+
+class AdaptedClassGetter final : public Getter {
+ public:
+  AdaptedClassGetter(std::string_view hostType, ReadFunction read)
+      : m_hostType(hostType), m_read(std::move(read)) {}
+
+  HCSValue get(HCSInterface& object) const override { return m_read(object); }
+  std::string_view getHostTypeName() const override { return m_hostType; }
+
+ private:
+  std::string m_hostType;
+  ReadFunction m_read;
+};
+
+class AdaptedClassSetter final : public Setter {
+ public:
+  AdaptedClassSetter(std::string_view hostType, WriteFunction write)
+      : m_hostType(hostType), m_write(std::move(write)) {}
+
+  void set(HCSInterface& object, const HCSValue& value) const override { m_write(object, value); }
+  std::string_view getHostTypeName() const override { return m_hostType; }
+
+ private:
+  std::string m_hostType;
+  WriteFunction m_write;
+};
+
+}  // namespace
 
 void refuseSelfPointer() { qxErrMsgId(key_InvalidHandle()); }
 
@@ -32,6 +61,15 @@ HCSValue PropertyImpl::getHostValue(HCSInterface& object) const { return m_gette
 void PropertyImpl::setHostValue(HCSInterface& object, const HCSValue& value) const {
   if (!m_setter) qxErrMsgId(key_ReadOnlyProperty(getName()));
   m_setter->set(object, value);
+}
+
+std::unique_ptr<PropertyImpl> adaptProperty(std::string name, std::uint32_t attributeWord,
+                                            std::string_view hostType, ReadFunction read,
+                                            WriteFunction write) {
+  return std::make_unique<PropertyImpl>(
+      std::move(name), attributeWord,
+      std::make_unique<AdaptedClassGetter>(hostType, std::move(read)),
+      write ? std::make_unique<AdaptedClassSetter>(hostType, std::move(write)) : nullptr);
 }
 
 }  // namespace impl

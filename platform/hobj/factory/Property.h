@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,16 @@ class FUNDIX_EXPORT PropertyImpl final : public PropertyImplBase {
   std::unique_ptr<Setter> m_setter;
   HCSDataTypePtr m_type;
 };
+
+using ReadFunction = std::function<HCSValue(HCSInterface& object)>;
+using WriteFunction = std::function<void(HCSInterface& object, const HCSValue& value)>;
+
+/// A `PropertyImpl` whose getter and setter adapt two functions. `write` may be empty.
+FUNDIX_EXPORT std::unique_ptr<PropertyImpl> adaptProperty(std::string name,
+                                                          std::uint32_t attributeWord,
+                                                          std::string_view hostType,
+                                                          ReadFunction read,
+                                                          WriteFunction write = {});
 
 }  // namespace impl
 }  // namespace hobj::factory

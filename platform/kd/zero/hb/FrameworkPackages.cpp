@@ -1,0 +1,82 @@
+// The framework's own host classes. Their packages are registered when this library is loaded.
+#include "hobj/factory/Method.h"
+#include "hobj/factory/Property.h"
+#include "kd/zero/ModelImpl.h"
+#include "kd/zero/hb/CollectionObjects.h"
+#include "kd/zero/hb/EmptyParentPackage.h"
+#include "kd/zero/hb/HostObjects.h"
+#include "kd/zero/hb/Initializer.h"
+#include "kd/zero/hb/KD0WrapperInfo.h"
+
+namespace kd::zero::hb {
+namespace {
+
+using namespace hobj::factory;
+
+qxArray findElement(Inputs inputs) {
+  const Model model = impl::validateSelfPointer(extractModel(inputs[0]));
+  const std::optional<Uuid> uuid = detail::extractUuid(inputs[1]);
+  if (!uuid) reportException(kd0::messages::InvalidValue());
+  return announceElement(model.findElement(*uuid), ModelElement::metaClass());
+}
+
+/// Its object holds the model: when the last handle goes, the elements die.
+struct ModelWrapper final : HandleClassInfo {
+  ModelWrapper() : HandleClassInfo(kModelClass) {}
+
+  void defineMembers(hobj::HCSClass& hostClass, const hobj::HCSClient*) override {
+    hostClass.addMethod(impl::MethodImpl::overMemberFunction(
+        getName(), {}, {.outputType = getFullName()},
+        [](Inputs) { return announceModel(Model::create()); }));
+    hostClass.addMethod(
+        impl::MethodImpl::overFunction("findElement", {MethodAttributes::kTakesObject},
+                                       {.outputType = ModelElement::metaClass()->getDottedName(),
+                                        .inputTypes = {getFullName(), "char"}},
+                                       findElement));
+  }
+
+  void releaseBinding(void* instance) const noexcept override {
+    static_cast<Model::Impl*>(instance)->removeRef();
+  }
+};
+
+struct MetaClassWrapper final : HandleClassInfo {
+  MetaClassWrapper() : HandleClassInfo(kMetaClassClass) {}
+
+  void defineMembers(hobj::HCSClass& hostClass, const hobj::HCSClient*) override {
+    const auto read = [className = hostClass.getInternedName()](hobj::HCSInterface& object) {
+      const meta::Class type(static_cast<meta::Class::Impl*>(object.castToClass(className)));
+      return qxCreateString_UTF16(impl::validateSelfPointer(type)->getQualifiedName());
+    };
+    hostClass.addProperty(impl::adaptProperty("QualifiedName", 0, hobj::kTextType, read));
+  }
+
+  /// Meta elements are not counted.
+  void releaseBinding(void*) const noexcept override {}
+};
+
+struct ZeroPackage final : EmptyParentPackage {
+  ZeroPackage() : EmptyParentPackage("kd.zero") {}
+
+  void initializePackage(hobj::HCSPackage* package) override {
+    package->addClass(std::make_unique<ModelWrapper>());
+    package->addClass(std::make_unique<KD0WrapperInfo>(ModelElement::metaClass()));
+    addCollectionClasses(*package);
+  }
+};
+
+struct MetaPackage final : EmptyParentPackage {
+  MetaPackage() : EmptyParentPackage("kd.zero.meta") {}
+
+  void initializePackage(hobj::HCSPackage* package) override {
+    package->addClass(std::make_unique<MetaClassWrapper>());
+  }
+};
+
+[[gnu::constructor]] void registerFrameworkPackages() {
+  EmptyParentPackage::registerPackage(std::make_unique<ZeroPackage>());
+  EmptyParentPackage::registerPackage(std::make_unique<MetaPackage>());
+}
+
+}  // namespace
+}  // namespace kd::zero::hb

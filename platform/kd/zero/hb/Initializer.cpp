@@ -1,0 +1,97 @@
+#include "kd/zero/hb/Initializer.h"
+
+#include <algorithm>
+
+#include "fundix/Text.h"
+#include "kd/zero/hb/AttributeAdapter.h"
+#include "kd/zero/hb/HostObjects.h"
+#include "kd/zero/meta/MetaRegistry.h"
+
+namespace kd::zero::hb::detail {
+namespace {
+
+using Builder = ModelElement::Builder;
+
+constexpr std::string_view kMetaClassField = "MetaClass";
+
+meta::Class classToBuild(const qxArray& structures, std::size_t index,
+                         const meta::Class& declared) {
+  const std::vector<std::string>& names = structures.fieldNames();
+  if (std::find(names.begin(), names.end(), kMetaClassField) == names.end()) return declared;
+
+  const qxArray& given = structures.field(kMetaClassField, index);
+  const std::optional<std::u16string> name = given.asText();
+  const meta::Class type = name
+                               ? meta::MetaRegistry::getInstance()->getType(*name).as<meta::Class>()
+                               : extractMetaClass(given);
+  if (!type || !type->conformsTo(declared)) reportException(kd0::messages::InvalidValue());
+  return type;
+}
+
+void addChildren(Builder& builder, const meta::Property& containment, const qxArray& value) {
+  if (!containment->isMany() && value.size() > 1) reportException(kd0::messages::InvalidValue());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value.classID() == qxClassID::Cell) {
+      addChildren(builder, containment, value.cell(i));
+    } else if (value.classID() == qxClassID::Structure) {
+      auto child = createBuilderFromStruct(value, i, builder.getModel(),
+                                           containment->getType().as<meta::Class>());
+      builder.setOrAdd(containment, child);
+    } else {
+      reportException(kd0::messages::CannotCastIncompatibleTypes(std::string(value.className())));
+    }
+  }
+}
+
+std::vector<Value> boxedValues(const meta::Property& property, const qxArray& value) {
+  const meta::Type& type = property->getType();
+  if (type->isClass() && property->isMany()) {
+    std::vector<Value> boxed;
+    for (const ModelElement& each : requireElements(value, type)) {
+      boxed.push_back(Value::withElement(type, each));
+    }
+    return boxed;
+  }
+  if (type->isClass()) return {Value::withElement(type, requireElement(value, type))};
+  if (property->isMany()) return marshalerOf(type)->toValueVector(value);
+
+  const AttributeAdapter adapter(property);
+  const std::optional<qxArray> converted = adapter.hostType()->convert(value);
+  return {adapter.fromHost(converted ? *converted : value)};
+}
+
+void setField(Builder& builder, const std::string& field, const qxArray& value) {
+  const std::u16string name = fz::i18n::utf8_to_ustring(field);
+  const meta::Property property = builder.getMetaClass()->getProperty(name);
+  if (!property) {
+    reportException(
+        kd0::messages::NoSuchProperty(name, builder.getMetaClass()->getQualifiedName()));
+  }
+  if (property->isComposite() && property->getType()->isClass()) {
+    return addChildren(builder, property, value);
+  }
+  for (const Value& each : boxedValues(property, value)) builder.setOrAdd(property, each);
+}
+
+}  // namespace
+
+std::unique_ptr<Builder> createBuilderFromStruct(const qxArray& structures, std::size_t index,
+                                                 const Model& model, const meta::Class& type) {
+  auto builder = classToBuild(structures, index, type)->instantiateBuilder(model);
+  for (const std::string& field : structures.fieldNames()) {
+    if (field != kMetaClassField) setField(*builder, field, structures.field(field, index));
+  }
+  return builder;
+}
+
+std::unique_ptr<Builder> createBuilderFromStructFirst(const qxArray& structures, const Model& model,
+                                                      const meta::Class& type) {
+  return qxIsEmpty(structures) ? nullptr : createBuilderFromStruct(structures, 0, model, type);
+}
+
+std::optional<Uuid> extractUuid(const qxArray& array) {
+  const std::optional<std::u16string> text = array.asText();
+  return text ? parseUuid(fz::i18n::ustring_to_utf8(*text)) : std::nullopt;
+}
+
+}  // namespace kd::zero::hb::detail
