@@ -29,6 +29,10 @@ class FUNDIX_EXPORT AbstractOwnedCollection {
   /// For a collection that is not a member of its owner: keeps the owner in memory.
   void retainOwner() noexcept;
 
+  /// Room to log one write. Its subject must be `*this`, so that a collection that is deleted
+  /// while a transaction is open can withdraw its records.
+  Undo prepareUndo() const { return m_owner ? m_owner->prepareUndo() : Undo(); }
+
  protected:
   /// Unless it is retained, the owner must outlive the collection.
   AbstractOwnedCollection(ModelElement::Impl* owner, meta::Property::Impl* property) noexcept
@@ -38,10 +42,6 @@ class FUNDIX_EXPORT AbstractOwnedCollection {
   void modifying() {
     if (m_owner && m_property.get()) m_owner->notifyModifying(m_property->getIndex());
   }
-
-  /// Room to log one write. Its subject must be `*this`, so that a collection that is deleted
-  /// while a transaction is open can withdraw its records.
-  Undo prepareUndo() const { return m_owner ? m_owner->prepareUndo() : Undo(); }
 
  private:
   ModelElement::Impl* m_owner;

@@ -26,10 +26,6 @@ class FUNDIX_EXPORT AbstractPrimitiveCollection : public AbstractOwnedCollection
 
   /// An empty collection of the same class and property, without an owner.
   virtual std::unique_ptr<AbstractPrimitiveCollection> createDetached() const = 0;
-  /// Whether this is a map whose only entry equals the only one of `saved`, a detached copy.
-  virtual bool isSameSingleEntry(const AbstractPrimitiveCollection& /*saved*/) const noexcept {
-    return false;
-  }
 
  protected:
   using AbstractOwnedCollection::AbstractOwnedCollection;

@@ -39,7 +39,7 @@ class ProbeTable {
 
   /// The entry with this hash that `matches` accepts, or null.
   template <class Predicate>
-  Entry* find(std::size_t hash, Predicate matches) const noexcept {
+  Entry* find(std::size_t hash, Predicate matches) const {
     const std::size_t i = locate(hash, matches);
     return i == m_capacity ? nullptr : &m_slots[i].entry;
   }
@@ -74,7 +74,7 @@ class ProbeTable {
   std::size_t wrap(std::size_t position) const noexcept { return position & (m_capacity - 1); }
 
   template <class Predicate>
-  std::size_t locate(std::size_t hash, Predicate matches) const noexcept {
+  std::size_t locate(std::size_t hash, Predicate matches) const {
     if (m_size == 0) return m_capacity;
     for (std::size_t i = wrap(hash); m_slots[i].entry; i = wrap(i + 1)) {
       if (m_slots[i].hash == hash && matches(m_slots[i].entry)) return i;

@@ -1,12 +1,11 @@
 #include "kd/zero/ReferenceCollection.h"
 
-#include <typeinfo>
+#include "kd/zero/ModelImpl.h"
 
 namespace kd::zero {
 
 void ReferenceCollection::copyContents(const AbstractOwnedCollection& other) {
-  if (typeid(other) != typeid(*this)) throw std::bad_cast();
-  basicCopyValues(static_cast<const ReferenceCollection&>(other));
+  basicCopyValues(dynamic_cast<const ReferenceCollection&>(other));
 }
 
 void ReferenceCollection::genericAdd(const ModelElement& element) {
@@ -26,12 +25,8 @@ void ReferenceCollection::checkCompatibleModel(const ModelElement::Impl* element
 }
 
 ModelElement ReferenceCollection::resolveProxy(const ModelElement& proxy) const {
-  return getOwner() ? getOwner()->resolveFor(getCollectionProperty(), proxy) : ModelElement();
-}
-
-ModelElement ReferenceCollection::peekResolveProxy(const ModelElement& proxy) const {
-  ModelElement target = resolveProxy(proxy);
-  return target ? target : proxy;
+  if (getOwner()) return getOwner()->resolveFor(getCollectionProperty(), proxy);
+  return proxy ? proxy->model()->resolveProxy(nullptr, proxy) : ModelElement();
 }
 
 }  // namespace kd::zero

@@ -32,6 +32,7 @@ class FUNDIX_EXPORT ReferenceCollection : public AbstractOwnedCollection {
   virtual void basicRemove(const ModelElement& element) = 0;
   /// Does not throw outside a transaction unless an observer does.
   virtual void basicClear() = 0;
+  /// Throws `std::bad_cast`, with nothing changed, for another kind of collection or of element.
   virtual void basicCopyValues(const ReferenceCollection& other) = 0;
   /// Whether `basicRemove` would find `element`. Resolves nothing.
   virtual bool basicContains(const ModelElement& element) const = 0;
@@ -40,7 +41,7 @@ class FUNDIX_EXPORT ReferenceCollection : public AbstractOwnedCollection {
   /// Silently puts `proxy` in the place of `element`, if that is stored.
   virtual void basicConvertToProxy(const ModelElement& element, const ModelElement& proxy) = 0;
 
-  /// An empty collection of the same class, property and opposite, without an owner.
+  /// An empty collection of the same kind, element class, property and opposite, without an owner.
   virtual std::unique_ptr<ReferenceCollection> createDetached() const = 0;
   /// No entry and no proxy.
   virtual bool holdsNothing() const noexcept = 0;
@@ -58,8 +59,6 @@ class FUNDIX_EXPORT ReferenceCollection : public AbstractOwnedCollection {
   void checkCompatibleModel(const ModelElement::Impl* element) const;
   /// The target if the owner may hold it here (`ModelElement::Impl::resolveFor`), else empty.
   ModelElement resolveProxy(const ModelElement& proxy) const;
-  /// The same, but the proxy itself in place of an empty handle.
-  ModelElement peekResolveProxy(const ModelElement& proxy) const;
 
  private:
   meta::Property m_opposite;

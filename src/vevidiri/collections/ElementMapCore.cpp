@@ -1,0 +1,161 @@
+#include "vevidiri/collections/ElementMapCore.h"
+
+#include <iterator>
+
+#include "vevidiri/collections/MapKeys.h"
+
+namespace kd::zero {
+
+using internal::LoggedWrite;
+
+ElementMapCore::~ElementMapCore() = default;
+
+ModelElement ElementMapCore::findStored(const std::u16string& key) const {
+  const Position found = m_entries.find(key);
+  return found == m_entries.end() ? ModelElement() : found->second;
+}
+
+std::vector<Value> ElementMapCore::getAllKeys() const { return internal::boxKeys(m_entries); }
+
+std::vector<ModelElement> ElementMapCore::getAllValues() const {
+  std::vector<ModelElement> values;
+  values.reserve(size());
+  for (const auto& entry : m_entries) values.push_back(entry.second);
+  return values;
+}
+
+GenericMapInterface* ElementMapCore::getGenericInterface() const {
+  return const_cast<ElementMapCore*>(this);
+}
+
+std::unique_ptr<ReferenceCollection> ElementMapCore::createDetached() const {
+  return std::make_unique<ElementMapCore>(detachedTraits(), m_keyFunction);
+}
+
+bool ElementMapCore::isSameSingleEntry(const ReferenceCollection& saved) const noexcept {
+  const auto* const old = dynamic_cast<const ElementMapCore*>(&saved);
+  if (!old) return false;
+  if (proxyCount() != 0 || old->proxyCount() != 0) return isSameSingleProxy(*old);
+  return size() == 1 && m_entries == old->m_entries;
+}
+
+void ElementMapCore::basicClear() {
+  modifying();
+  dropRange(m_entries.begin(), m_entries.end());
+}
+
+void ElementMapCore::basicCopyValues(const ReferenceCollection& other) {
+  const auto& source = asSibling<ElementMapCore>(other);
+  Operation operation(*this);
+  modifying();
+  Entries copy = source.m_entries;
+  copyProxies(source);
+  LoggedWrite(*this).assign(m_entries, std::move(copy));
+  operation.commit();
+}
+
+bool ElementMapCore::basicContains(const ModelElement& element) const {
+  return locate(element) != m_entries.end();
+}
+
+void ElementMapCore::genericAdd(const ModelElement& element) {
+  if (admits(element)) insertElement(element, REPORT_COLLISION);
+}
+
+void ElementMapCore::genericRemove(const ModelElement& element) {
+  if (!admits(element)) return;
+  if (element.isProxy()) return removeProxy(element);
+  const Position found = locate(element);
+  if (found != m_entries.end()) eraseRange(found, std::next(found));
+}
+
+void ElementMapCore::genericClear() {
+  Operation operation(*this);
+  eraseRange(m_entries.begin(), m_entries.end());
+  dropProxies();
+  operation.commit();
+}
+
+bool ElementMapCore::genericContains(const ModelElement& element) const {
+  return element && basicContains(element);
+}
+
+ModelElement ElementMapCore::genericGet(const Value& key) const {
+  return findStored(key.getValue<std::u16string>());
+}
+
+meta::Type ElementMapCore::getQualifierType() const {
+  const meta::Property& property = getCollectionProperty();
+  if (property && property->getQualifiedBy()) return property->getQualifiedBy()->getType();
+  return meta::StandardTypes::stringMeta();
+}
+
+ElementMapCore::Position ElementMapCore::locate(const ModelElement& element) const {
+  if (!conforms(element) || element.isProxy()) return m_entries.end();
+  const Position found = m_entries.find(keyOf(element));
+  return found != m_entries.end() && found->second == element ? found : m_entries.end();
+}
+
+void ElementMapCore::insertElement(ModelElement element, CollisionResolution resolution) {
+  if (divertInsertion(element)) return;
+  const Place place = placeOf(element);
+  const ModelElement rival = place.hasEntry ? place.position->second : ModelElement();
+  if (rival) {
+    if (rival == element || resolution == KEEP_EXISTING) return;
+    if (resolution == REPORT_COLLISION) reportException(kd0::messages::UniquenessConstraint());
+  }
+
+  Operation operation(*this);
+  modifying();
+  if (rival) detach(rival);
+  store(place, element);
+  attach(element);
+  operation.commit();
+}
+
+void ElementMapCore::eraseRange(Position first, Position last) {
+  const Position end = m_entries.end();
+  if (last != end && (first == end || last->first < first->first)) internal::raiseBadPosition();
+  Operation operation(*this);
+  modifying();
+  for (Position entry = first; entry != last; ++entry) detach(entry->second);
+  dropRange(first, last);
+  operation.commit();
+}
+
+bool ElementMapCore::resolveAdd(const ModelElement& element) {
+  const Place place = placeOf(element);
+  if (place.hasEntry && place.position->second) return false;
+  store(place, element);
+  return true;
+}
+
+void ElementMapCore::dropEntry(const ModelElement& element) {
+  const Position found = locate(element);
+  if (found != m_entries.end()) LoggedWrite(*this).eraseNode(m_entries, found);
+}
+
+void ElementMapCore::dropRange(Position first, Position last) {
+  if (first == last) return;
+  if (first == m_entries.begin() && last == m_entries.end()) {
+    return LoggedWrite(*this).assign(m_entries, {});
+  }
+  while (first != last) LoggedWrite(*this).eraseNode(m_entries, first++);
+}
+
+const std::u16string& ElementMapCore::keyOf(const ModelElement& element) const {
+  return internal::applyKeyFunction(m_keyFunction, *element.get());
+}
+
+ElementMapCore::Place ElementMapCore::placeOf(const ModelElement& element) {
+  const std::u16string& key = keyOf(element);
+  const auto next = m_entries.lower_bound(key);
+  return {.key = key, .position = next, .hasEntry = next != m_entries.end() && next->first == key};
+}
+
+void ElementMapCore::store(const Place& place, const ModelElement& element) {
+  if (place.hasEntry) return LoggedWrite(*this).assign(place.position->second, element);
+  LoggedWrite(*this).insertNode(m_entries, place.position, place.key, element);
+}
+
+}  // namespace kd::zero

@@ -1,0 +1,85 @@
+// How the proxies in a sequence give way to their targets. None of it is announced.
+#include "vevidiri/collections/ElementSequenceCore.h"
+
+namespace kd::zero {
+
+// Without its container link, a child would be missed by its own destruction and by a move.
+void ElementSequenceCore::settle(std::size_t index, const ModelElement& target) const {
+  SilentOperation operation(*this);
+  if (isContainer()) {
+    adopt(target);
+    release(index, index, index + 1);
+  }
+  overwrite(index, target);
+  operation.commit();
+}
+
+void ElementSequenceCore::resolveProxyAt(std::size_t index) const {
+  if (!m_entries[index].isProxy()) return;
+  const ModelElement target = targetOf(m_entries[index]);
+  if (target && !refusesSecond(target) && (isComposite() || isLinkedBack(target))) {
+    settle(index, target);
+  }
+}
+
+std::vector<ModelElement> ElementSequenceCore::getAllValues() const {
+  std::vector<ModelElement> values;
+  values.reserve(size());
+  for (std::size_t index = 0; index < size(); ++index) {
+    if (const ModelElement& entry = elementAt(index); !entry.isProxy()) values.push_back(entry);
+  }
+  return values;
+}
+
+void ElementSequenceCore::resolveAll() {
+  if (!m_mayHoldProxies) return;
+  for (std::size_t index = 0; index < size(); ++index) resolveProxyAt(index);
+}
+
+void ElementSequenceCore::resolveLocal() {
+  if (!m_mayHoldProxies) return;
+  for (std::size_t index = 0; index < size(); ++index) {
+    const auto id = m_entries[index]->getProxyId();
+    if (id && !id->model) resolveProxyAt(index);
+  }
+}
+
+void ElementSequenceCore::replaceProxy(const ModelElement& element, unsigned long index) {
+  if (!admits(element)) return;
+  internal::checkIndex(index, size());
+  const ModelElement target = element;
+  const bool inPlace = m_entries[index] == target;
+  if (!mayReplaceProxy(target) || (!inPlace && refusesSecond(target))) return;
+
+  Operation operation(*this);
+  if (!inPlace) {
+    release(index, index, index + 1);
+    overwrite(index, target);
+  }
+  adopt(target);
+  operation.commit();
+}
+
+bool ElementSequenceCore::basicContainsProxyTo(const ModelElement& element) {
+  if (!m_mayHoldProxies || !getOwner() || !element || refusesSecond(element)) return false;
+  for (std::size_t index = 0; index < size(); ++index) {
+    const ModelElement& entry = m_entries[index];
+    if (entry.isProxy() && entry.getUuid() == element.getUuid() && targetOf(entry) == element) {
+      settle(index, element);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ElementSequenceCore::basicConvertToProxy(const ModelElement& element,
+                                              const ModelElement& proxy) {
+  const ModelElement converted = element;
+  SilentOperation operation(*this);
+  for (std::size_t index = 0; index < size(); ++index) {
+    if (m_entries[index] == converted) overwrite(index, proxy);
+  }
+  operation.commit();
+}
+
+}  // namespace kd::zero
