@@ -61,11 +61,12 @@ void sortIncludes(Lines& lines) {
 /// How much a break before `line[at]` hurts, apart from its nesting; negative if there is none.
 int breakPenalty(const std::string& line, std::size_t at) {
   const char before = line[at - 1];
-  if (before == '(' || before == '<') return line[at] == ')' || line[at] == '(' ? -1 : 1;
+  if (before == '(' || before == '<') return line[at] == ')' || line[at] == '(' ? -1 : 2;
   if (line[at] != ' ') return -1;
-  if (before == ',' || line.compare(at, 3, " : ") == 0) return 0;
-  if (before == '=') return 1;
-  return before == '>' || before == '&' ? 2 : -1;
+  if (line.compare(at, 3, " : ") == 0) return 0;
+  if (before == ',') return 1;
+  if (before == '=') return 2;
+  return before == '>' || before == '&' ? 3 : -1;
 }
 
 /// The least nested place within the width, and of those the last.

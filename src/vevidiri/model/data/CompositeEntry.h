@@ -7,8 +7,8 @@
 namespace vevidiri::internal::config::data {
 
 /// One named entry of a composite parameter's value.
-class FUNDIX_EXPORT CompositeEntry : public kd::zero::FieldwiseValue<CompositeEntry>,
-    public kd::zero::PolymorphicValue {
+class FUNDIX_EXPORT CompositeEntry
+    : public kd::zero::FieldwiseValue<CompositeEntry>, public kd::zero::PolymorphicValue {
  public:
   /// The entry's name.
   const std::u16string& getField() const noexcept { return m_field; }
