@@ -84,6 +84,19 @@ TEST(Enumeration, IsReadAsItselfOrAsAnIntegerButNeverAsAnother) {
   EXPECT_THROW(absent.getValue<Operator>(), CannotCast);
 }
 
+TEST(Enumeration, ACastErrorNamesTheValuesOwnTypeIfItHasOne) {
+  const auto namedFor = [](const Value& value) {
+    try {
+      value.checkCompatible<Operator>();
+    } catch (const CannotCast& error) {
+      return std::get<std::u16string>(error.GetBaseMsgIDObj().arguments().at(0));
+    }
+    return std::u16string(u"no error");
+  };
+  EXPECT_EQ(namedFor(Value::of(TagType::ROLE)), u"vevidiri.internal.config.runtime.TagType");
+  EXPECT_EQ(namedFor(Value()), u"");
+}
+
 TEST(Enumeration, CombinesIntoSequencesAndSets) {
   const std::vector<Value> values = {Value::of(LT), Value::of(EQ), Value::of(LT)};
   const Value sequence = serializer("").combineAsUnmanagedSequenceValue(operatorType(), values);
