@@ -10,12 +10,10 @@ void renderEnumerations(const Description& description, Output& output);
 void renderMetaPackages(const Description& description, Output& output);
 void renderReference(const Description& description, Output& output);
 void renderValueTypes(const Description& description, Output& output);
+void renderWrappers(const Description& description, Output& output);
 
 inline constexpr void (*kRenderers[])(const Description&, Output&) = {
-    renderEnumerations,
-    renderMetaPackages,
-    renderReference,
-    renderValueTypes,
+    renderEnumerations, renderMetaPackages, renderReference, renderValueTypes, renderWrappers,
 };
 
 }  // namespace modelgen
