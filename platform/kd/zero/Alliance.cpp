@@ -24,14 +24,14 @@ void Alliance::form(Journal& left, Journal& right) {
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the members' pointers.
-void Alliance::dissolve(std::shared_ptr<Alliance> alliance, const Model::Impl* committer) noexcept {
+void Alliance::dissolve(std::shared_ptr<Alliance> alliance) noexcept {
   for (const Model& member : alliance->m_members) {
     journalOf(member).m_alliance.reset();
     journalOf(member).m_log.clear();
   }
   for (const Model& member : alliance->m_members) {
     // An earlier member's observer may have begun a transaction here, which will settle instead.
-    if (!journalOf(member).isOpen()) member.get()->settle(member.get() == committer);
+    if (!journalOf(member).isOpen()) member.get()->settle();
   }
 }
 

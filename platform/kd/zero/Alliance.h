@@ -17,8 +17,8 @@ class Alliance {
  public:
   /// Unites two journals and their present allies. All or nothing.
   static void form(Journal& left, Journal& right);
-  /// Makes what is logged final. `committer` is the model whose commit ended the alliance, if any.
-  static void dissolve(std::shared_ptr<Alliance> alliance, const Model::Impl* committer) noexcept;
+  /// Makes what is logged final.
+  static void dissolve(std::shared_ptr<Alliance> alliance) noexcept;
 
   const std::vector<Model>& members() const noexcept { return m_members; }
   bool isIdle() const noexcept;

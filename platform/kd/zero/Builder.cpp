@@ -19,6 +19,16 @@ const Model& modelOf(const Builder& builder) {
 Builder::Builder(Model model, unsigned long bitCount)
     : m_model(std::move(model)), m_bitCount(bitCount) {}
 
+Builder::Builder(const Builder& other) : m_bitCount(other.m_bitCount) { *this = other; }
+
+Builder& Builder::operator=(const Builder& other) {
+  if (this == &other) return *this;
+  m_setBits =
+      other.m_setBits ? std::make_unique<zqboost::dynamic_bitset<>>(*other.m_setBits) : nullptr;
+  m_model = other.m_model;
+  return *this;
+}
+
 Builder::Builder(Builder&&) noexcept = default;
 Builder& Builder::operator=(Builder&&) noexcept = default;
 ModelElement::Builder::~Builder() = default;

@@ -18,6 +18,8 @@ class FUNDIX_EXPORT ModelElement::Builder {
   virtual ~Builder();
 
   virtual const meta::Class& getMetaClass() const = 0;
+  /// A copy that shares no child builder with this one.
+  virtual std::unique_ptr<Builder> clone() const = 0;
 
   /// Sets a single value or adds one to a list. This version raises the error for a property that
   /// takes no value.
@@ -45,7 +47,9 @@ class FUNDIX_EXPORT ModelElement::Builder {
   /// `bitCount` is one more than the number of properties.
   Builder(Model model, unsigned long bitCount);
   explicit Builder(unsigned long bitCount) : Builder(Model(), bitCount) {}
+  Builder(const Builder& other);
   Builder(Builder&& other) noexcept;
+  Builder& operator=(const Builder& other);
   Builder& operator=(Builder&& other) noexcept;
 
   void markSet(unsigned long index);

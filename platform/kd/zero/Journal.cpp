@@ -30,17 +30,17 @@ void Journal::begin(Transaction& transaction) {
 
 void Journal::commit(Transaction& transaction) {
   if (&transaction != m_innermost) throw std::logic_error("An inner transaction is still open.");
-  end(transaction, true);
+  end(transaction);
 }
 
 void Journal::abandon(Transaction& transaction) noexcept {
   while (m_innermost != &transaction) abandon(*m_innermost);
   m_log.rollBackTo(transaction.m_mark);
   if (m_alliance) m_alliance->rollBack(transaction);
-  end(transaction, false);
+  end(transaction);
 }
 
-void Journal::end(Transaction& transaction, bool committed) noexcept {
+void Journal::end(Transaction& transaction) noexcept {
   transaction.m_journal = nullptr;
   m_innermost = transaction.m_outer;
   if (m_alliance) m_alliance->end(transaction);
@@ -48,9 +48,9 @@ void Journal::end(Transaction& transaction, bool committed) noexcept {
 
   if (!m_alliance) {
     m_log.clear();
-    m_model.settle(committed);
+    m_model.settle();
   } else if (m_alliance->isIdle()) {
-    Alliance::dissolve(m_alliance, committed ? &m_model : nullptr);
+    Alliance::dissolve(m_alliance);
   }
   m_model.removeRef();
 }

@@ -36,7 +36,7 @@ class FUNDIX_EXPORT Journal {
   void begin(Transaction& transaction);
   void commit(Transaction& transaction);
   void abandon(Transaction& transaction) noexcept;
-  void end(Transaction& transaction, bool committed) noexcept;
+  void end(Transaction& transaction) noexcept;
   void relocate(const Transaction& from, Transaction& to) noexcept;
 
   Model::Impl& m_model;

@@ -120,7 +120,7 @@ void Model::Impl::recordContainer(ModelElement::Impl& element) {
   if (ChangeRecorder* const recorder = recorderFor(element)) recorder->saveContainer(element);
 }
 
-void Model::Impl::settle(bool committed) noexcept {
+void Model::Impl::settle() noexcept {
   if (!m_observer && !m_recorder && m_destroyed.empty()) return;
 
   // The observer may change the model, so this round's state is taken out of it first.
@@ -130,7 +130,7 @@ void Model::Impl::settle(bool committed) noexcept {
     ChangeSet changes;
     if (recorder) changes = recorder->takeNetChanges();
     changes.destroyed = ChangeRecorder::frontNetDestroyed(recorder.get(), destroyed);
-    if (committed || !changes.empty()) m_observer->committed(changes);
+    if (!changes.empty()) m_observer->committed(changes);
   }
   for (const ModelElement& element : destroyed) {
     if (element.isProxy()) forgetProxy(*element.get());

@@ -82,7 +82,7 @@ class FUNDIX_EXPORT Model::Impl {
   void recordContainer(ModelElement::Impl& element);
 
   /// Publishes what became final when the journal closed, and retires the destroyed elements.
-  void settle(bool committed) noexcept;
+  void settle() noexcept;
 
   void drop() noexcept;
   bool joinLinkedTransaction();

@@ -35,7 +35,7 @@ class FUNDIX_EXPORT ModelObserver {
   /// The element still holds the old value. It may be under construction, so do not keep it.
   virtual void modifying(const ModelElement::Impl& /*element*/, unsigned long /*index*/) {}
   virtual void created(const ModelElement& /*element*/) {}
-  /// The changes are final, and the model may be changed again.
+  /// The changes are final, and the model may be changed again. Not called for an empty set.
   virtual void committed(const ChangeSet& /*changes*/) noexcept {}
 };
 
