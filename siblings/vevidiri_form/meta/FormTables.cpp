@@ -1,7 +1,11 @@
 // Generated from metamodel/siblings/form.yaml by scripts/generate. Do not edit.
 // The elements of dozedoro.internal.form.model, and the two steps that build them.
+#include "vevidiri/collections/Factories.h"
 #include "vevidiri/meta/generic/Build.h"
 #include "vevidiri_form/meta/MetaPackageVevidiri_form_datamodel.h"
+#include "vevidiri_form/model/form/AbstractFileSelector.h"
+#include "vevidiri_form/model/form/DecoratedMessage.h"
+#include "vevidiri_form/model/form/TransportableValue.h"
 
 using Meta = MetaPackageVevidiri_form_datamodel;
 
@@ -44,23 +48,23 @@ constexpr TypeRow kTypes[] = {
         .name = u"AbstractFileSelector",
         .uuid = "3251cca9-c6de-3914-b2cb-e6eafc7a5cd1",
         .abstract = true,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::AbstractFileSelector>,
     },
     {
         .slot = Meta::kDecoratedMessage,
         .name = u"DecoratedMessage",
         .uuid = "bb706178-9258-3ffb-8b5f-22c4cbc2b57b",
         .properties = kDecoratedMessageProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::DecoratedMessage>,
+        .builderFactory = vevidiri::members::builderFactory<model::DecoratedMessage>,
     },
     {
         .slot = Meta::kTransportableValue,
         .name = u"TransportableValue",
         .uuid = "5d3ff141-df66-3e86-8863-6ce3864bf384",
         .properties = kTransportableValueProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::TransportableValue>,
+        .builderFactory = vevidiri::members::builderFactory<model::TransportableValue>,
     },
 };
 

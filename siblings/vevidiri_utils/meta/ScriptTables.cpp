@@ -1,7 +1,10 @@
 // Generated from metamodel/siblings/script.yaml by scripts/generate. Do not edit.
 // The elements of vevidiri.internal.script, and the two steps that build them.
+#include "vevidiri/collections/Factories.h"
 #include "vevidiri/meta/generic/Build.h"
 #include "vevidiri_utils/meta/MetaPackageVevidiri_utils_datamodel.h"
+#include "vevidiri_utils/model/script/AnnotatedScript.h"
+#include "vevidiri_utils/model/script/TextDelta.h"
 
 using Meta = MetaPackageVevidiri_utils_datamodel;
 
@@ -29,16 +32,16 @@ constexpr TypeRow kTypes[] = {
         .name = u"AnnotatedScript",
         .uuid = "ee0bc9fe-9f58-3611-a9dd-e8f9a636b44e",
         .properties = kAnnotatedScriptProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::AnnotatedScript>,
+        .builderFactory = vevidiri::members::builderFactory<model::AnnotatedScript>,
     },
     {
         .slot = Meta::kTextDelta,
         .name = u"TextDelta",
         .uuid = "cbb0a6c8-bad3-3085-8e2b-3f3045399843",
         .properties = kTextDeltaProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::TextDelta>,
+        .builderFactory = vevidiri::members::builderFactory<model::TextDelta>,
     },
 };
 

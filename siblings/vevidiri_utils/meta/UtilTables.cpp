@@ -1,5 +1,6 @@
 // Generated from metamodel/siblings/util.yaml by scripts/generate. Do not edit.
 // The elements of vevidiri.internal.util, and the two steps that build them.
+#include "vevidiri/collections/Factories.h"
 #include "vevidiri/meta/generic/Build.h"
 #include "vevidiri_utils/meta/MetaPackageVevidiri_utils_datamodel.h"
 #include "vevidiri_utils/model/util/DocRef.h"
@@ -37,7 +38,7 @@ constexpr TypeRow kTypes[] = {
         .name = u"DocRef",
         .uuid = "e581e320-8c4e-3dca-8d42-3ae510b20bf3",
         .properties = kDocRefProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::DocRef>,
         .makeSerializer = makeSerializer<model::DocRefDatatypeSerializer>,
     },
     {
@@ -45,7 +46,7 @@ constexpr TypeRow kTypes[] = {
         .name = u"FileType",
         .uuid = "dec6caf0-5efa-36fd-947a-2f8a5fb8a5e5",
         .properties = kFileTypeProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::FileType>,
         .makeSerializer = makeSerializer<model::FileTypeDatatypeSerializer>,
     },
 };

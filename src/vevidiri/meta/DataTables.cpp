@@ -1,9 +1,29 @@
 // Generated from metamodel/data.yaml by scripts/generate. Do not edit.
 // The elements of vevidiri.internal.config.data, and the two steps that build them.
+#include "vevidiri/collections/Factories.h"
 #include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
 #include "vevidiri/meta/generic/Build.h"
+#include "vevidiri/model/data/BooleanParamData.h"
 #include "vevidiri/model/data/CompositeEntry.h"
+#include "vevidiri/model/data/CompositeParamData.h"
+#include "vevidiri/model/data/DataObject.h"
+#include "vevidiri/model/data/DoubleArrayParamData.h"
+#include "vevidiri/model/data/DoubleParamData.h"
+#include "vevidiri/model/data/EnumArrayParamData.h"
+#include "vevidiri/model/data/EnumBasedParamData.h"
 #include "vevidiri/model/data/EnumOption.h"
+#include "vevidiri/model/data/EnumParamData.h"
+#include "vevidiri/model/data/FileArrayParamData.h"
+#include "vevidiri/model/data/FileBasedParamData.h"
+#include "vevidiri/model/data/FileParamData.h"
+#include "vevidiri/model/data/IntegerArrayParamData.h"
+#include "vevidiri/model/data/IntegerParamData.h"
+#include "vevidiri/model/data/NumericParamData.h"
+#include "vevidiri/model/data/ParamData.h"
+#include "vevidiri/model/data/StringArrayParamData.h"
+#include "vevidiri/model/data/StringBasedParamData.h"
+#include "vevidiri/model/data/StringParamData.h"
+#include "vevidiri/model/data/UserVisibleData.h"
 
 using Meta = MetaPackageVevidiri_config_datamodel;
 
@@ -260,8 +280,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "8a581109-9c3b-365c-b9c1-a9bbf67f2106",
         .superclass = Meta::kParamData,
         .properties = kBooleanParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::BooleanParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::BooleanParamData>,
     },
     {
         .slot = Meta::kCompositeEntry,
@@ -269,7 +289,7 @@ constexpr TypeRow kTypes[] = {
         .uuid = "765b6201-de7f-30a0-8058-9eb5a8bda067",
         .properties = kCompositeEntryProperties,
         .operations = kCompositeEntryOperations,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::CompositeEntry>,
         .makeSerializer = makeSerializer<model::CompositeEntryDatatypeSerializer>,
     },
     {
@@ -278,16 +298,16 @@ constexpr TypeRow kTypes[] = {
         .uuid = "79e95cd2-624e-3352-a50a-1bb56984ed25",
         .superclass = Meta::kParamData,
         .properties = kCompositeParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::CompositeParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::CompositeParamData>,
     },
     {
         .slot = Meta::kDataObject,
         .name = u"DataObject",
         .uuid = "5d5d2a2a-3f78-3e43-8000-38d44af3e7e9",
         .properties = kDataObjectProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::DataObject>,
+        .builderFactory = vevidiri::members::builderFactory<model::DataObject>,
     },
     {
         .slot = Meta::kDoubleArrayParamData,
@@ -295,8 +315,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "ebe17cee-23b0-3c2a-94c3-477b75e2d718",
         .superclass = Meta::kNumericParamData,
         .properties = kDoubleArrayParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::DoubleArrayParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::DoubleArrayParamData>,
     },
     {
         .slot = Meta::kDoubleParamData,
@@ -304,8 +324,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "2d2e110f-e072-3b2e-9b27-74ce0fd7c824",
         .superclass = Meta::kNumericParamData,
         .properties = kDoubleParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::DoubleParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::DoubleParamData>,
     },
     {
         .slot = Meta::kEnumArrayParamData,
@@ -313,8 +333,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "1a7a3f8c-e5f6-3b98-ad24-71115e9fd154",
         .superclass = Meta::kEnumBasedParamData,
         .properties = kEnumArrayParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::EnumArrayParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::EnumArrayParamData>,
     },
     {
         .slot = Meta::kEnumBasedParamData,
@@ -323,14 +343,14 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kParamData,
         .abstract = true,
         .properties = kEnumBasedParamDataProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::EnumBasedParamData>,
     },
     {
         .slot = Meta::kEnumOption,
         .name = u"EnumOption",
         .uuid = "7bddd9ab-0b47-303c-b5ea-19517f910c4f",
         .properties = kEnumOptionProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::EnumOption>,
         .makeSerializer = makeSerializer<model::EnumOptionDatatypeSerializer>,
     },
     {
@@ -339,8 +359,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "1a5e0152-1242-3315-b73d-ca0b59523450",
         .superclass = Meta::kEnumBasedParamData,
         .properties = kEnumParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::EnumParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::EnumParamData>,
     },
     {
         .slot = Meta::kFileArrayParamData,
@@ -348,8 +368,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "36c75b32-4d89-3234-83d4-e7221573f52d",
         .superclass = Meta::kFileBasedParamData,
         .properties = kFileArrayParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::FileArrayParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::FileArrayParamData>,
     },
     {
         .slot = Meta::kFileBasedParamData,
@@ -358,7 +378,7 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kParamData,
         .abstract = true,
         .properties = kFileBasedParamDataProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::FileBasedParamData>,
     },
     {
         .slot = Meta::kFileParamData,
@@ -366,8 +386,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "7ab7dbf7-9f87-35f1-93cf-53e13d5fadbb",
         .superclass = Meta::kFileBasedParamData,
         .properties = kFileParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::FileParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::FileParamData>,
     },
     {
         .slot = Meta::kIntegerArrayParamData,
@@ -375,8 +395,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "52b575cd-2957-3de1-b54e-afa25d2930ef",
         .superclass = Meta::kNumericParamData,
         .properties = kIntegerArrayParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::IntegerArrayParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::IntegerArrayParamData>,
     },
     {
         .slot = Meta::kIntegerParamData,
@@ -384,8 +404,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "3269cb60-3b86-3cba-bfe2-1f860fb0b85d",
         .superclass = Meta::kNumericParamData,
         .properties = kIntegerParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::IntegerParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::IntegerParamData>,
     },
     {
         .slot = Meta::kNumericParamData,
@@ -394,7 +414,7 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kParamData,
         .abstract = true,
         .properties = kNumericParamDataProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::NumericParamData>,
     },
     {
         .slot = Meta::kParamData,
@@ -403,7 +423,7 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kUserVisibleData,
         .abstract = true,
         .properties = kParamDataProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ParamData>,
     },
     {
         .slot = Meta::kStringArrayParamData,
@@ -411,8 +431,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "c3158d75-317d-3cc3-b8b4-93e79f6955b3",
         .superclass = Meta::kStringBasedParamData,
         .properties = kStringArrayParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::StringArrayParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::StringArrayParamData>,
     },
     {
         .slot = Meta::kStringBasedParamData,
@@ -421,7 +441,7 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kParamData,
         .abstract = true,
         .properties = kStringBasedParamDataProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::StringBasedParamData>,
     },
     {
         .slot = Meta::kStringParamData,
@@ -429,8 +449,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "47123215-ba62-39da-b6e0-2a1c8e5ab56a",
         .superclass = Meta::kStringBasedParamData,
         .properties = kStringParamDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::StringParamData>,
+        .builderFactory = vevidiri::members::builderFactory<model::StringParamData>,
     },
     {
         .slot = Meta::kUserVisibleData,
@@ -438,8 +458,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "a3408a2a-e83f-3348-a3a7-11ee35755fba",
         .superclass = Meta::kDataObject,
         .properties = kUserVisibleDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::UserVisibleData>,
+        .builderFactory = vevidiri::members::builderFactory<model::UserVisibleData>,
     },
 };
 

@@ -1,11 +1,27 @@
 // Generated from metamodel/expr.yaml by scripts/generate. Do not edit.
 // The elements of vevidiri.internal.config.expr, and the two steps that build them.
+#include "vevidiri/collections/Factories.h"
 #include "vevidiri/framework/EnumSerializers.h"
 #include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
 #include "vevidiri/meta/generic/Build.h"
+#include "vevidiri/model/expr/BooleanConstant.h"
+#include "vevidiri/model/expr/BooleanOperation.h"
+#include "vevidiri/model/expr/Branch.h"
+#include "vevidiri/model/expr/Condition.h"
 #include "vevidiri/model/expr/ConditionType.h"
+#include "vevidiri/model/expr/ConditionalOperation.h"
+#include "vevidiri/model/expr/Constant.h"
+#include "vevidiri/model/expr/ExecutableExprValue.h"
 #include "vevidiri/model/expr/ExprType.h"
+#include "vevidiri/model/expr/ExprValue.h"
+#include "vevidiri/model/expr/NumericConstant.h"
+#include "vevidiri/model/expr/NumericOperation.h"
+#include "vevidiri/model/expr/Operation.h"
 #include "vevidiri/model/expr/Operator.h"
+#include "vevidiri/model/expr/Ref.h"
+#include "vevidiri/model/expr/StringConstant.h"
+#include "vevidiri/model/expr/StringOperation.h"
+#include "vevidiri/model/expr/UntypedOperation.h"
 #include "vevidiri/model/expr/ValueType.h"
 
 using Meta = MetaPackageVevidiri_config_datamodel;
@@ -137,8 +153,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "26736315-fe55-3242-ba93-8b52ce21c4fe",
         .superclass = Meta::kConstant,
         .properties = kBooleanConstantProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::BooleanConstant>,
+        .builderFactory = vevidiri::members::builderFactory<model::BooleanConstant>,
     },
     {
         .slot = Meta::kBooleanOperation,
@@ -146,16 +162,16 @@ constexpr TypeRow kTypes[] = {
         .uuid = "6fc0f759-656e-3e8f-8f38-ac272cf2f1d0",
         .superclass = Meta::kOperation,
         .properties = kBooleanOperationProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::BooleanOperation>,
+        .builderFactory = vevidiri::members::builderFactory<model::BooleanOperation>,
     },
     {
         .slot = Meta::kBranch,
         .name = u"Branch",
         .uuid = "e2222c05-22e0-3a73-aeaa-a71fdc9ec145",
         .properties = kBranchProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::Branch>,
+        .builderFactory = vevidiri::members::builderFactory<model::Branch>,
     },
     {
         .slot = Meta::kCondition,
@@ -163,7 +179,7 @@ constexpr TypeRow kTypes[] = {
         .uuid = "669bc734-70a3-37ef-9243-e9bd4a17df34",
         .abstract = true,
         .properties = kConditionProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::Condition>,
     },
     {
         .slot = Meta::kConditionalOperation,
@@ -171,8 +187,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "58a7c995-f578-310d-9533-d78e3fb94e36",
         .superclass = Meta::kUntypedOperation,
         .properties = kConditionalOperationProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ConditionalOperation>,
+        .builderFactory = vevidiri::members::builderFactory<model::ConditionalOperation>,
     },
     {
         .slot = Meta::kConstant,
@@ -180,7 +196,7 @@ constexpr TypeRow kTypes[] = {
         .uuid = "44c91ed3-03f2-3481-9024-ee711ef109d8",
         .superclass = Meta::kExprValue,
         .abstract = true,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::Constant>,
     },
     {
         .slot = Meta::kExecutableExprValue,
@@ -189,7 +205,7 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kExprValue,
         .abstract = true,
         .properties = kExecutableExprValueProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ExecutableExprValue>,
     },
     {
         .slot = Meta::kExprValue,
@@ -197,7 +213,7 @@ constexpr TypeRow kTypes[] = {
         .uuid = "a9b3c720-1d3f-3e82-999b-168e5d08368f",
         .abstract = true,
         .properties = kExprValueProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ExprValue>,
     },
     {
         .slot = Meta::kNumericConstant,
@@ -205,8 +221,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "d9cd121b-1691-3f5b-b642-11687818f18b",
         .superclass = Meta::kConstant,
         .properties = kNumericConstantProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::NumericConstant>,
+        .builderFactory = vevidiri::members::builderFactory<model::NumericConstant>,
     },
     {
         .slot = Meta::kNumericOperation,
@@ -214,8 +230,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "e031e0a1-3388-31d7-8ef5-b1cca800c8dd",
         .superclass = Meta::kOperation,
         .properties = kNumericOperationProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::NumericOperation>,
+        .builderFactory = vevidiri::members::builderFactory<model::NumericOperation>,
     },
     {
         .slot = Meta::kOperation,
@@ -224,7 +240,7 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kExecutableExprValue,
         .abstract = true,
         .properties = kOperationProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::Operation>,
     },
     {
         .slot = Meta::kRef,
@@ -232,8 +248,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "ee783c05-67d4-3b2b-8697-734dd5f12e04",
         .superclass = Meta::kExecutableExprValue,
         .properties = kRefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::Ref>,
+        .builderFactory = vevidiri::members::builderFactory<model::Ref>,
     },
     {
         .slot = Meta::kStringConstant,
@@ -241,8 +257,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "b647f9a2-b42a-3989-92d4-743fe3071935",
         .superclass = Meta::kConstant,
         .properties = kStringConstantProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::StringConstant>,
+        .builderFactory = vevidiri::members::builderFactory<model::StringConstant>,
     },
     {
         .slot = Meta::kStringOperation,
@@ -250,8 +266,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "9d8fd42a-19b6-3664-9ddd-d4644d35e4ba",
         .superclass = Meta::kOperation,
         .properties = kStringOperationProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::StringOperation>,
+        .builderFactory = vevidiri::members::builderFactory<model::StringOperation>,
     },
     {
         .slot = Meta::kUntypedOperation,
@@ -259,8 +275,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "3b85fe6b-bdf2-3550-aebf-8f9dab76c0c1",
         .superclass = Meta::kOperation,
         .properties = kUntypedOperationProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::UntypedOperation>,
+        .builderFactory = vevidiri::members::builderFactory<model::UntypedOperation>,
     },
 };
 
@@ -358,7 +374,7 @@ constexpr EnumRow kEnumerations[] = {
         .name = u"ConditionType",
         .uuid = "2664aa79-02f8-326a-870a-db1b09e7fe4b",
         .literals = kConditionTypeLiterals,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::ConditionType>,
         .registerSerializers = registerEnumSerializers<model::ConditionType>,
     },
     {
@@ -366,7 +382,7 @@ constexpr EnumRow kEnumerations[] = {
         .name = u"ExprType",
         .uuid = "faa3b727-58a3-3729-8589-6e5ffeb3d251",
         .literals = kExprTypeLiterals,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::ExprType>,
         .registerSerializers = registerEnumSerializers<model::ExprType>,
     },
     {
@@ -374,7 +390,7 @@ constexpr EnumRow kEnumerations[] = {
         .name = u"Operator",
         .uuid = "c28e7be6-8641-3ed7-9adb-ec1b0f3deb4d",
         .literals = kOperatorLiterals,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::Operator>,
         .registerSerializers = registerEnumSerializers<model::Operator>,
     },
     {
@@ -382,7 +398,7 @@ constexpr EnumRow kEnumerations[] = {
         .name = u"ValueType",
         .uuid = "84c4ff9e-d7b4-333d-92e0-47f9b18955d0",
         .literals = kValueTypeLiterals,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::ValueType>,
         .registerSerializers = registerEnumSerializers<model::ValueType>,
     },
 };

@@ -1,7 +1,11 @@
 // Generated from metamodel/ext.yaml by scripts/generate. Do not edit.
 // The elements of vevidiri.internal.ext, and the two steps that build them.
+#include "vevidiri/collections/Factories.h"
 #include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
 #include "vevidiri/meta/generic/Build.h"
+#include "vevidiri/model/ext/ConfigEntry.h"
+#include "vevidiri/model/ext/ConfigProfile.h"
+#include "vevidiri/model/ext/ConfigStore.h"
 
 using Meta = MetaPackageVevidiri_config_datamodel;
 
@@ -60,8 +64,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "6f670607-063d-31d5-9608-651afab15bc3",
         .hidden = true,
         .properties = kConfigEntryProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ConfigEntry>,
+        .builderFactory = vevidiri::members::builderFactory<model::ConfigEntry>,
     },
     {
         .slot = Meta::kConfigProfile,
@@ -69,8 +73,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "0e62d985-2452-3611-870a-7b9e6e812c0d",
         .hidden = true,
         .properties = kConfigProfileProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ConfigProfile>,
+        .builderFactory = vevidiri::members::builderFactory<model::ConfigProfile>,
     },
     {
         .slot = Meta::kConfigStore,
@@ -78,8 +82,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "a924ee87-5278-37e3-8bc3-c6c3517bcb18",
         .hidden = true,
         .properties = kConfigStoreProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ConfigStore>,
+        .builderFactory = vevidiri::members::builderFactory<model::ConfigStore>,
     },
 };
 

@@ -1,8 +1,21 @@
 // Generated from metamodel/runtime.yaml by scripts/generate. Do not edit.
 // The elements of vevidiri.internal.config.runtime, and the two steps that build them.
+#include "vevidiri/collections/Factories.h"
 #include "vevidiri/framework/EnumSerializers.h"
 #include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
 #include "vevidiri/meta/generic/Build.h"
+#include "vevidiri/model/runtime/CategoryState.h"
+#include "vevidiri/model/runtime/ConfigurationState.h"
+#include "vevidiri/model/runtime/ControllableState.h"
+#include "vevidiri/model/runtime/GenericUserVisibleState.h"
+#include "vevidiri/model/runtime/GlobalState.h"
+#include "vevidiri/model/runtime/MetaMessage.h"
+#include "vevidiri/model/runtime/Metadata.h"
+#include "vevidiri/model/runtime/ParamState.h"
+#include "vevidiri/model/runtime/PerspectiveState.h"
+#include "vevidiri/model/runtime/ProductionState.h"
+#include "vevidiri/model/runtime/ProfileState.h"
+#include "vevidiri/model/runtime/TagState.h"
 #include "vevidiri/model/runtime/TagType.h"
 
 using Meta = MetaPackageVevidiri_config_datamodel;
@@ -215,16 +228,16 @@ constexpr TypeRow kTypes[] = {
         .uuid = "c333d251-1966-355c-9fa5-fc5345bbe9d3",
         .superclass = Meta::kControllableState,
         .properties = kCategoryStateProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::CategoryState>,
+        .builderFactory = vevidiri::members::builderFactory<model::CategoryState>,
     },
     {
         .slot = Meta::kConfigurationState,
         .name = u"ConfigurationState",
         .uuid = "b02bbd8c-4a29-3ec4-a9be-6be89b9594ec",
         .properties = kConfigurationStateProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ConfigurationState>,
+        .builderFactory = vevidiri::members::builderFactory<model::ConfigurationState>,
     },
     {
         .slot = Meta::kControllableState,
@@ -233,7 +246,7 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kGlobalState,
         .abstract = true,
         .properties = kControllableStateProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ControllableState>,
     },
     {
         .slot = Meta::kGenericUserVisibleState,
@@ -242,7 +255,7 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kUserVisibleData,
         .abstract = true,
         .properties = kGenericUserVisibleStateProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::GenericUserVisibleState>,
     },
     {
         .slot = Meta::kGlobalState,
@@ -250,15 +263,15 @@ constexpr TypeRow kTypes[] = {
         .uuid = "9d1ede9a-c580-32dd-874a-946a011f72dd",
         .abstract = true,
         .properties = kGlobalStateProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::GlobalState>,
     },
     {
         .slot = Meta::kMetaMessage,
         .name = u"MetaMessage",
         .uuid = "77bb26ff-b4d3-3e69-afef-74baf7987012",
         .superclass = u"dozedoro.internal.form.model.DecoratedMessage",
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::MetaMessage>,
+        .builderFactory = vevidiri::members::builderFactory<model::MetaMessage>,
     },
     {
         .slot = Meta::kMetadata,
@@ -266,8 +279,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "4bbb56a1-b84e-3bce-a731-01a8df2fab4b",
         .superclass = u"dozedoro.internal.form.model.TransportableValue",
         .properties = kMetadataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::Metadata>,
+        .builderFactory = vevidiri::members::builderFactory<model::Metadata>,
     },
     {
         .slot = Meta::kParamState,
@@ -275,8 +288,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "549b5f71-1283-3512-8435-e6471c1cd5d7",
         .superclass = Meta::kControllableState,
         .properties = kParamStateProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ParamState>,
+        .builderFactory = vevidiri::members::builderFactory<model::ParamState>,
     },
     {
         .slot = Meta::kPerspectiveState,
@@ -284,8 +297,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "0c54fdda-b3ea-33ad-b378-37a4373fd85a",
         .superclass = Meta::kGenericUserVisibleState,
         .properties = kPerspectiveStateProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::PerspectiveState>,
+        .builderFactory = vevidiri::members::builderFactory<model::PerspectiveState>,
     },
     {
         .slot = Meta::kProductionState,
@@ -293,8 +306,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "21bd4fc3-ea2e-3dfd-afad-841269c54373",
         .superclass = Meta::kGlobalState,
         .properties = kProductionStateProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ProductionState>,
+        .builderFactory = vevidiri::members::builderFactory<model::ProductionState>,
     },
     {
         .slot = Meta::kProfileState,
@@ -302,8 +315,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "7bbc52d4-8f2f-3ba6-9a62-31e59b0706e6",
         .superclass = Meta::kGenericUserVisibleState,
         .properties = kProfileStateProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ProfileState>,
+        .builderFactory = vevidiri::members::builderFactory<model::ProfileState>,
     },
     {
         .slot = Meta::kTagState,
@@ -311,8 +324,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "8b5f5c53-e340-3bf3-bd3e-8e4f4e51d9db",
         .superclass = Meta::kGenericUserVisibleState,
         .properties = kTagStateProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::TagState>,
+        .builderFactory = vevidiri::members::builderFactory<model::TagState>,
     },
 };
 
@@ -339,7 +352,7 @@ constexpr EnumRow kEnumerations[] = {
         .name = u"TagType",
         .uuid = "668497ea-590f-3873-bf0f-fe02153f904b",
         .literals = kTagTypeLiterals,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::TagType>,
         .registerSerializers = registerEnumSerializers<model::TagType>,
     },
 };

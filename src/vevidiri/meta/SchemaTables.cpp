@@ -1,11 +1,30 @@
 // Generated from metamodel/schema.yaml by scripts/generate. Do not edit.
 // The elements of vevidiri.internal.config.schema, and the two steps that build them.
+#include "vevidiri/collections/Factories.h"
 #include "vevidiri/framework/EnumSerializers.h"
 #include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
 #include "vevidiri/meta/generic/Build.h"
+#include "vevidiri/model/schema/BaseDef.h"
+#include "vevidiri/model/schema/CategoryDef.h"
+#include "vevidiri/model/schema/ControllableDef.h"
 #include "vevidiri/model/schema/ControllerDef.h"
+#include "vevidiri/model/schema/ControllerRef.h"
 #include "vevidiri/model/schema/EvalDef.h"
+#include "vevidiri/model/schema/FollowsDef.h"
 #include "vevidiri/model/schema/GlobalNodeRef.h"
+#include "vevidiri/model/schema/InternalDef.h"
+#include "vevidiri/model/schema/MethodRef.h"
+#include "vevidiri/model/schema/ParamDef.h"
+#include "vevidiri/model/schema/PerspectiveDef.h"
+#include "vevidiri/model/schema/ProductionDef.h"
+#include "vevidiri/model/schema/ProductionRef.h"
+#include "vevidiri/model/schema/ProfileDef.h"
+#include "vevidiri/model/schema/ReferableDef.h"
+#include "vevidiri/model/schema/SchemaData.h"
+#include "vevidiri/model/schema/SchemaObjectDef.h"
+#include "vevidiri/model/schema/ServiceDef.h"
+#include "vevidiri/model/schema/TagDef.h"
+#include "vevidiri/model/schema/UnresolvedMessage.h"
 #include "vevidiri/model/schema/UserFacingStringEscape.h"
 
 using Meta = MetaPackageVevidiri_config_datamodel;
@@ -283,8 +302,8 @@ constexpr TypeRow kTypes[] = {
         .name = u"BaseDef",
         .uuid = "0956c020-262b-362e-9c4b-2356db65fc6a",
         .properties = kBaseDefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::BaseDef>,
+        .builderFactory = vevidiri::members::builderFactory<model::BaseDef>,
     },
     {
         .slot = Meta::kCategoryDef,
@@ -292,8 +311,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "df6ceb9a-96f7-3cac-b5b8-fca9a212a843",
         .superclass = Meta::kControllableDef,
         .properties = kCategoryDefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::CategoryDef>,
+        .builderFactory = vevidiri::members::builderFactory<model::CategoryDef>,
     },
     {
         .slot = Meta::kControllableDef,
@@ -302,14 +321,14 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kReferableDef,
         .abstract = true,
         .properties = kControllableDefProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ControllableDef>,
     },
     {
         .slot = Meta::kControllerDef,
         .name = u"ControllerDef",
         .uuid = "6fb02345-796f-379d-9e54-f8941fcc307b",
         .properties = kControllerDefProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::ControllerDef>,
         .makeSerializer = makeSerializer<model::ControllerDefDatatypeSerializer>,
     },
     {
@@ -317,15 +336,15 @@ constexpr TypeRow kTypes[] = {
         .name = u"ControllerRef",
         .uuid = "8ed4a8b2-1210-342d-b0f2-81ce96b01321",
         .properties = kControllerRefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ControllerRef>,
+        .builderFactory = vevidiri::members::builderFactory<model::ControllerRef>,
     },
     {
         .slot = Meta::kEvalDef,
         .name = u"EvalDef",
         .uuid = "ac1160a7-4224-3251-9f99-f07cf69508b1",
         .properties = kEvalDefProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::EvalDef>,
         .makeSerializer = makeSerializer<model::EvalDefDatatypeSerializer>,
     },
     {
@@ -333,15 +352,15 @@ constexpr TypeRow kTypes[] = {
         .name = u"FollowsDef",
         .uuid = "3cdf1375-601c-30a0-9f40-f0fbaef55449",
         .properties = kFollowsDefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::FollowsDef>,
+        .builderFactory = vevidiri::members::builderFactory<model::FollowsDef>,
     },
     {
         .slot = Meta::kGlobalNodeRef,
         .name = u"GlobalNodeRef",
         .uuid = "5b4754d2-fe36-373b-9547-658b4a0cc514",
         .properties = kGlobalNodeRefProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::GlobalNodeRef>,
         .makeSerializer = makeSerializer<model::GlobalNodeRefDatatypeSerializer>,
     },
     {
@@ -352,15 +371,15 @@ constexpr TypeRow kTypes[] = {
         .abstract = true,
         .hidden = true,
         .properties = kInternalDefProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::InternalDef>,
     },
     {
         .slot = Meta::kMethodRef,
         .name = u"MethodRef",
         .uuid = "1479a450-82bf-31b7-9bf5-ffe1b286066f",
         .properties = kMethodRefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::MethodRef>,
+        .builderFactory = vevidiri::members::builderFactory<model::MethodRef>,
     },
     {
         .slot = Meta::kParamDef,
@@ -368,8 +387,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "03e1bb1f-af61-37e6-b22e-27b3a3bffa65",
         .superclass = Meta::kControllableDef,
         .properties = kParamDefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ParamDef>,
+        .builderFactory = vevidiri::members::builderFactory<model::ParamDef>,
     },
     {
         .slot = Meta::kPerspectiveDef,
@@ -377,8 +396,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "273a9932-6d90-35d1-82ce-d1a462cec215",
         .superclass = Meta::kInternalDef,
         .properties = kPerspectiveDefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::PerspectiveDef>,
+        .builderFactory = vevidiri::members::builderFactory<model::PerspectiveDef>,
     },
     {
         .slot = Meta::kProductionDef,
@@ -386,16 +405,16 @@ constexpr TypeRow kTypes[] = {
         .uuid = "505c789d-a962-39ae-b17e-5a1b05234194",
         .superclass = Meta::kReferableDef,
         .properties = kProductionDefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ProductionDef>,
+        .builderFactory = vevidiri::members::builderFactory<model::ProductionDef>,
     },
     {
         .slot = Meta::kProductionRef,
         .name = u"ProductionRef",
         .uuid = "7a709556-43da-3f34-99dd-4addef1b0f51",
         .properties = kProductionRefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ProductionRef>,
+        .builderFactory = vevidiri::members::builderFactory<model::ProductionRef>,
     },
     {
         .slot = Meta::kProfileDef,
@@ -403,8 +422,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "c5e33907-8164-39ec-aae9-48eb945f140f",
         .superclass = Meta::kInternalDef,
         .properties = kProfileDefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ProfileDef>,
+        .builderFactory = vevidiri::members::builderFactory<model::ProfileDef>,
     },
     {
         .slot = Meta::kReferableDef,
@@ -413,7 +432,7 @@ constexpr TypeRow kTypes[] = {
         .superclass = Meta::kBaseDef,
         .abstract = true,
         .properties = kReferableDefProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ReferableDef>,
     },
     {
         .slot = Meta::kSchemaData,
@@ -421,8 +440,8 @@ constexpr TypeRow kTypes[] = {
         .uuid = "140c1dfe-179b-3310-a96e-b81430f27b63",
         .superclass = Meta::kSchemaObjectDef,
         .properties = kSchemaDataProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::SchemaData>,
+        .builderFactory = vevidiri::members::builderFactory<model::SchemaData>,
     },
     {
         .slot = Meta::kSchemaObjectDef,
@@ -430,15 +449,15 @@ constexpr TypeRow kTypes[] = {
         .uuid = "7384c5e5-b5bd-30e5-a1fa-c2dfff86e5b5",
         .abstract = true,
         .properties = kSchemaObjectDefProperties,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::SchemaObjectDef>,
     },
     {
         .slot = Meta::kServiceDef,
         .name = u"ServiceDef",
         .uuid = "fed6d74a-bb31-31a7-8be7-4c8c987a54c3",
         .superclass = Meta::kReferableDef,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::ServiceDef>,
+        .builderFactory = vevidiri::members::builderFactory<model::ServiceDef>,
     },
     {
         .slot = Meta::kTagDef,
@@ -446,16 +465,16 @@ constexpr TypeRow kTypes[] = {
         .uuid = "ef762570-1467-3aef-b38a-05467eb865ec",
         .superclass = Meta::kInternalDef,
         .properties = kTagDefProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::TagDef>,
+        .builderFactory = vevidiri::members::builderFactory<model::TagDef>,
     },
     {
         .slot = Meta::kUnresolvedMessage,
         .name = u"UnresolvedMessage",
         .uuid = "53ac74dc-cf48-30fb-a220-127d33c028bc",
         .properties = kUnresolvedMessageProperties,
-        .collectionFactory = nullptr,
-        .builderFactory = nullptr,
+        .collectionFactory = kd::zero::elementCollectionFactory<model::UnresolvedMessage>,
+        .builderFactory = vevidiri::members::builderFactory<model::UnresolvedMessage>,
     },
 };
 
@@ -478,7 +497,7 @@ constexpr EnumRow kEnumerations[] = {
         .name = u"UserFacingStringEscape",
         .uuid = "613c0b4a-cae5-3af1-a6eb-b89975482d41",
         .literals = kUserFacingStringEscapeLiterals,
-        .collectionFactory = nullptr,
+        .collectionFactory = kd::zero::valueCollectionFactory<model::UserFacingStringEscape>,
         .registerSerializers = registerEnumSerializers<model::UserFacingStringEscape>,
     },
 };

@@ -6,6 +6,7 @@
 
 namespace modelgen {
 
+void renderClasses(const Description& description, Output& output);
 void renderEnumerations(const Description& description, Output& output);
 void renderMetaPackages(const Description& description, Output& output);
 void renderReference(const Description& description, Output& output);
@@ -13,7 +14,8 @@ void renderValueTypes(const Description& description, Output& output);
 void renderWrappers(const Description& description, Output& output);
 
 inline constexpr void (*kRenderers[])(const Description&, Output&) = {
-    renderEnumerations, renderMetaPackages, renderReference, renderValueTypes, renderWrappers,
+    renderClasses,   renderEnumerations, renderMetaPackages,
+    renderReference, renderValueTypes,   renderWrappers,
 };
 
 }  // namespace modelgen

@@ -1,0 +1,222 @@
+// Generated from metamodel/data.yaml by scripts/generate. Do not edit.
+#pragma once
+
+#include "vevidiri/framework/Constrainable.h"
+#include "vevidiri/members/Attribute.h"
+#include "vevidiri/members/ValueList.h"
+#include "vevidiri/model/data/NumericParamData.h"
+
+namespace vevidiri::internal::config::data {
+
+/// The value of a parameter that is a list of real numbers.
+class FUNDIX_EXPORT DoubleArrayParamData : public NumericParamData {
+ public:
+  class Impl;
+  class Builder;
+  class Constrainables;
+  using BuilderWrapper = members::BuilderWrapper<DoubleArrayParamData>;
+
+  static const kd::zero::meta::Class& metaClass();
+  static const kd::zero::Uuid& Uuid() noexcept { return members::nilUuid(); }
+  static DoubleArrayParamData create(const kd::zero::Model& model, const kd::zero::Uuid& uuid = {});
+
+  DoubleArrayParamData() = default;
+  explicit DoubleArrayParamData(Impl* impl) noexcept;
+  Impl* get() const noexcept;
+  Impl* operator->() const;
+
+  /// The current numbers.
+  bool hasValue() const;
+  const kd::zero::PrimitiveSequence<double>& getValue() const;
+  kd::zero::PrimitiveSequence<double>& getValueMutable() const;
+
+  /// What a user may choose for an entry.
+  bool hasAllowedValues() const;
+  const kd::zero::PrimitiveSequence<double>& getAllowedValues() const;
+  kd::zero::PrimitiveSequence<double>& getAllowedValuesMutable() const;
+
+  /// The most entries that the value may have.
+  const zqboost::optional<std::uint32_t>& getMaxLength() const;
+  void setMaxLength(const zqboost::optional<std::uint32_t>& value) const;
+
+  /// The fewest entries that the value may have.
+  const zqboost::optional<std::uint32_t>& getMinLength() const;
+  void setMinLength(const zqboost::optional<std::uint32_t>& value) const;
+
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, bool>& enabled();
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, bool>& visible();
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, bool>& refreshable();
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, double>& min();
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, double>& max();
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, double>& stepSize();
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, bool>& includeMin();
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, bool>& includeMax();
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, std::uint32_t, true>& maxLength();
+  static const kd::zero::query::AttributeOf<DoubleArrayParamData, std::uint32_t, true>& minLength();
+};
+
+class FUNDIX_EXPORT DoubleArrayParamData::Impl : public NumericParamData::Impl {
+ public:
+  class BuilderImpl;
+  template <class Self, class Levels = BuilderImpl>
+  class BuilderBase;
+
+  static const members::Level kLevel;
+
+  Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid);
+  Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid);
+
+  const members::Level& level() const noexcept override;
+  DoubleArrayParamData This() const noexcept {
+    return DoubleArrayParamData(const_cast<Impl*>(this));
+  }
+
+  bool hasValue() const { return !m_value.empty(); }
+  const kd::zero::PrimitiveSequence<double>& getValue() const { return m_value; }
+  kd::zero::PrimitiveSequence<double>& getValueMutable() { return m_value; }
+
+  bool hasAllowedValues() const { return !m_allowedValues.empty(); }
+  const kd::zero::PrimitiveSequence<double>& getAllowedValues() const { return m_allowedValues; }
+  kd::zero::PrimitiveSequence<double>& getAllowedValuesMutable() { return m_allowedValues; }
+
+  const zqboost::optional<std::uint32_t>& getMaxLength() const { return m_maxLength; }
+  void setMaxLength(const zqboost::optional<std::uint32_t>& value);
+
+  const zqboost::optional<std::uint32_t>& getMinLength() const { return m_minLength; }
+  void setMinLength(const zqboost::optional<std::uint32_t>& value);
+
+ protected:
+  static const members::ValueList<double> kValue;
+  static const members::ValueList<double> kAllowedValues;
+  static const members::Attribute<zqboost::optional<std::uint32_t>> kMaxLength;
+  static const members::Attribute<zqboost::optional<std::uint32_t>> kMinLength;
+
+ private:
+  kd::zero::PrimitiveSequence<double> m_value;
+  kd::zero::PrimitiveSequence<double> m_allowedValues;
+  zqboost::optional<std::uint32_t> m_maxLength;
+  zqboost::optional<std::uint32_t> m_minLength;
+};
+
+class FUNDIX_EXPORT DoubleArrayParamData::Impl::BuilderImpl
+    : public NumericParamData::Impl::BuilderImpl {
+ public:
+  using NumericParamData::Impl::BuilderImpl::BuilderImpl;
+
+  void doAddValue(const double& value);
+  void doAddValue(std::initializer_list<double> values);
+  void doClearValue();
+
+  void doAddAllowedValues(const double& value);
+  void doAddAllowedValues(std::initializer_list<double> values);
+  void doClearAllowedValues();
+
+  void doSetMaxLength(const zqboost::optional<std::uint32_t>& value);
+  zqboost::optional<std::uint32_t> getMaxLength() const;
+
+  void doSetMinLength(const zqboost::optional<std::uint32_t>& value);
+  zqboost::optional<std::uint32_t> getMinLength() const;
+};
+
+template <class Self, class Levels>
+class FUNDIX_EXPORT DoubleArrayParamData::Impl::BuilderBase
+    : public NumericParamData::Impl::BuilderBase<Self, Levels> {
+  using Base = NumericParamData::Impl::BuilderBase<Self, Levels>;
+
+ public:
+  using Base::Base;
+
+  Self& addValue(const double& value) {
+    this->doAddValue(value);
+    return this->mark(kValue);
+  }
+  Self& addValue(std::initializer_list<double> values) {
+    this->doAddValue(values);
+    return this->mark(kValue);
+  }
+  Self& addAllowedValues(const double& value) {
+    this->doAddAllowedValues(value);
+    return this->mark(kAllowedValues);
+  }
+  Self& addAllowedValues(std::initializer_list<double> values) {
+    this->doAddAllowedValues(values);
+    return this->mark(kAllowedValues);
+  }
+  Self& setMaxLength(const zqboost::optional<std::uint32_t>& value) {
+    this->doSetMaxLength(value);
+    return this->mark(kMaxLength);
+  }
+  Self& setMinLength(const zqboost::optional<std::uint32_t>& value) {
+    this->doSetMinLength(value);
+    return this->mark(kMinLength);
+  }
+};
+
+class FUNDIX_EXPORT DoubleArrayParamData::Builder final
+    : public members::ConcreteBuilder<DoubleArrayParamData> {
+ public:
+  Builder();
+  explicit Builder(const kd::zero::Model& model);
+};
+
+class FUNDIX_EXPORT DoubleArrayParamData::Constrainables : public NumericParamData::Constrainables {
+ public:
+  Constrainables(kd::zero::query::AbstractQuery& query, const kd::zero::meta::Class& type,
+      kd::zero::query::SearchClassMatchMode mode);
+  explicit Constrainables(
+      const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
+      search);
+
+  kd::zero::query::InstanceAttribute<std::uint32_t, true> maxLength;
+  kd::zero::query::InstanceAttribute<std::uint32_t, true> minLength;
+};
+
+inline DoubleArrayParamData::DoubleArrayParamData(Impl* impl) noexcept : NumericParamData(impl) {}
+
+inline auto DoubleArrayParamData::get() const noexcept -> Impl* {
+  return static_cast<Impl*>(ModelElement::get());
+}
+
+inline auto DoubleArrayParamData::operator->() const -> Impl* {
+  return static_cast<Impl*>(ModelElement::operator->());
+}
+
+inline bool DoubleArrayParamData::hasValue() const { return (*this)->hasValue(); }
+
+inline const kd::zero::PrimitiveSequence<double>& DoubleArrayParamData::getValue() const {
+  return (*this)->getValue();
+}
+
+inline kd::zero::PrimitiveSequence<double>& DoubleArrayParamData::getValueMutable() const {
+  return (*this)->getValueMutable();
+}
+
+inline bool DoubleArrayParamData::hasAllowedValues() const { return (*this)->hasAllowedValues(); }
+
+inline const kd::zero::PrimitiveSequence<double>& DoubleArrayParamData::getAllowedValues() const {
+  return (*this)->getAllowedValues();
+}
+
+inline kd::zero::PrimitiveSequence<double>& DoubleArrayParamData::getAllowedValuesMutable() const {
+  return (*this)->getAllowedValuesMutable();
+}
+
+inline const zqboost::optional<std::uint32_t>& DoubleArrayParamData::getMaxLength() const {
+  return (*this)->getMaxLength();
+}
+
+inline void DoubleArrayParamData::setMaxLength(
+    const zqboost::optional<std::uint32_t>& value) const {
+  (*this)->setMaxLength(value);
+}
+
+inline const zqboost::optional<std::uint32_t>& DoubleArrayParamData::getMinLength() const {
+  return (*this)->getMinLength();
+}
+
+inline void DoubleArrayParamData::setMinLength(
+    const zqboost::optional<std::uint32_t>& value) const {
+  (*this)->setMinLength(value);
+}
+
+}  // namespace vevidiri::internal::config::data
