@@ -1,0 +1,126 @@
+#include "hobj/PropertyArray.h"
+#include "model/Fixture.h"
+#include "qx/Array.h"
+
+namespace model_test {
+namespace {
+
+using Lifetime = ModelTest;
+
+TEST_F(Lifetime, HandlesOutliveTheirModel) {
+  const auto operation = ConditionalOperation::create(model);
+  const Branch branch = operation.createIntoBranches(Branch::Builder().setThen(operation));
+  operation.setActiveBranch(branch);
+  operation.setArity(3);
+  const Value view = operation->getPropertyValue(propertyOf(operation, u"Branches"));
+  const Uuid uuid = operation.getUuid();
+  const std::uint64_t id = model->id();
+
+  model = {};
+  EXPECT_FALSE(operation || branch || operation.getModel() || branch.container());
+  EXPECT_EQ(operation.getUuid(), uuid);
+  EXPECT_EQ(operation->modelId(), id);
+  EXPECT_EQ(operation.getArity(), 3);
+  EXPECT_TRUE(view.getCollection()->empty());
+  EXPECT_ERROR(operation.setArity(4), "InvalidValue");
+  EXPECT_ERROR(Ref().getSymbol(), "InvalidValue");
+  // The cycles are broken: only this test's handles are left.
+  EXPECT_EQ(branch->refCount(), 1U);
+  EXPECT_EQ(operation->refCount(), 2U);
+}
+
+TEST_F(Lifetime, ADeepChainNeedsNoStack) {
+  constexpr std::size_t kDepth = 100'000;
+  const auto root = UntypedOperation::create(model);
+  UntypedOperation leaf = root;
+  for (std::size_t i = 1; i < kDepth; ++i) {
+    const auto child = UntypedOperation::create(model);
+    leaf.getOperandsMutable().add(child);
+    leaf = child;
+  }
+  EXPECT_ERROR(leaf.getOperandsMutable().add(root), "InvalidValue");
+  EXPECT_ERROR(leaf.getOperandsMutable().add(leaf), "InvalidValue");
+  EXPECT_FALSE(leaf.hasOperands() || root.container());
+  {
+    const Transaction transaction = model.beginTransaction();
+    root.destroy();
+    EXPECT_EQ(model->size(), 0U);
+  }
+  EXPECT_EQ(model->size(), kDepth);
+  (*root.getOperands().begin()).destroy();
+  EXPECT_FALSE(leaf);
+
+  for (std::size_t i = 0; i < kDepth; ++i) {
+    const ExprValue below = std::exchange(leaf, UntypedOperation::create(model));
+    leaf.getOperandsMutable().add(below);
+  }
+  model = {};
+  EXPECT_FALSE(leaf);
+}
+
+TEST_F(Lifetime, DestroyingATreeIsUndoneWithOrderAndArraysIntact) {
+  const qxArray array = 2.0;
+  const std::size_t arraysBefore = hobj::livePropertyArrays();
+  {
+    const auto root = UntypedOperation::Builder(model)
+                          .addOperands(Ref::Builder().setValue(&array))
+                          .addOperands(NumericOperation::Builder().addOperands(Ref::Builder()))
+                          .create();
+    const std::vector<ModelElement> operands = stored(root.getOperands());
+    const auto ref = operands[0].as<Ref>();
+    const qxArray* const held = ref.getValue();
+    EXPECT_NE(held, &array);
+    observe();
+    {
+      const Transaction transaction = model.beginTransaction();
+      ref.setValue(&array);
+      ref.setValue(nullptr);
+      root.destroy();
+      EXPECT_EQ(model->size(), 0U);
+    }
+    EXPECT_EQ(stored(root.getOperands()), operands);
+    EXPECT_EQ(ref.container(), root);
+    EXPECT_EQ(ref.getValue(), held);
+    EXPECT_EQ(hobj::livePropertyArrays(), arraysBefore + 1);
+    root.destroy();
+  }
+  EXPECT_EQ(hobj::livePropertyArrays(), arraysBefore);
+}
+
+TEST_F(Lifetime, InvalidationFollowsTheOutermostCommit) {
+  static std::vector<std::u16string> told;
+  const auto tag = TagState::create(model);
+  const auto previous =
+      ElementImpl::m_callback.exchange([](ElementImpl*, AbstractOwnedCollection* owned) noexcept {
+        told.push_back(owned ? owned->getCollectionProperty()->getName() : u"itself");
+      });
+  Transaction transaction = model.beginTransaction();
+  tag.destroy();
+  EXPECT_THAT(told, IsEmpty());
+  transaction.commit();
+  ElementImpl::m_callback = previous;
+  EXPECT_THAT(std::exchange(told, {}),
+              ElementsAre(u"Tagged", u"TaggedParams", u"Metadata", u"itself"));
+}
+
+TEST_F(Lifetime, AReferenceToADeadElementDependsOnItsModel) {
+  const Model other = Model::create();
+  const auto near = Ref::create(model), far = Ref::create(other);
+  const auto branch = Branch::Builder(model).setCondition(near).setThen(far).create();
+  {
+    const Transaction transaction = other.beginTransaction();
+    far.destroy();
+    EXPECT_EQ(branch.getThen().get(), nullptr);
+  }
+  EXPECT_EQ(branch.getThen(), far);
+
+  near.destroy();
+  far.destroy();
+  EXPECT_EQ(branch.getCondition(), near);
+  EXPECT_FALSE(branch.hasCondition());
+  EXPECT_EQ(branch.getThen().get(), nullptr);
+  EXPECT_EQ(far->refCount(), 1U);
+}
+
+}  // namespace
+}  // namespace model_test
