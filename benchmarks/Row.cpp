@@ -1,0 +1,49 @@
+#include "Row.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bench {
+namespace {
+
+bool failed = false;
+
+}  // namespace
+
+bool Row::nextRound() {
+  if (!m_samples.empty()) m_state.ResumeTiming();
+  if (m_state.KeepRunning()) {
+    m_state.PauseTiming();
+    return true;
+  }
+  std::ranges::sort(m_samples);
+  m_state.counters[m_counter] = m_samples.at(m_samples.size() / 2);
+  return false;
+}
+
+void Row::addSample(const char* counter, double sample) {
+  m_counter = counter;
+  m_samples.push_back(sample);
+}
+
+void addRow(const char* name, void (*run)(Row&), std::initializer_list<std::size_t> sizes) {
+  auto* const registered = benchmark::RegisterBenchmark(name, [run](benchmark::State& state) {
+    try {
+      Row row(state);
+      run(row);
+    } catch (const std::exception& error) {
+      failed = true;
+      state.SkipWithError(error.what());
+    }
+  });
+  registered->Unit(benchmark::kMillisecond);
+  for (const std::size_t size : sizes) registered->Arg(static_cast<std::int64_t>(size));
+}
+
+void check(bool right) {
+  if (!right) throw std::runtime_error("The result is wrong.");
+}
+
+bool anyRowFailed() { return failed; }
+
+}  // namespace bench

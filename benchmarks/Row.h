@@ -1,0 +1,71 @@
+// A row of the table: rounds of N operations each, reported as the median round.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+class Row {
+ public:
+  explicit Row(benchmark::State& state) : m_state(state) {}
+
+  /// N, the number of operations in a round.
+  std::size_t size() const { return m_state.range(0); }
+
+  /// Whether to run another round. Only what is passed to `time` counts as its work.
+  bool nextRound();
+
+  /// Takes the round's sample for the counter `ns_per_op`.
+  template <class Work>
+  void time(Work work) {
+    const std::chrono::duration<double, std::nano> taken = runClocked(work);
+    addSample("ns_per_op", taken.count() / static_cast<double>(size()));
+  }
+
+  /// Takes the round's sample for another counter: the figure that `work` answers.
+  template <class Work>
+  void measure(const char* counter, Work work) {
+    runClocked([&] { addSample(counter, work()); });
+  }
+
+ private:
+  template <class Work>
+  std::chrono::nanoseconds runClocked(Work work) {
+    m_state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    benchmark::ClobberMemory();
+    const auto end = std::chrono::steady_clock::now();
+    m_state.PauseTiming();
+    return end - start;
+  }
+
+  void addSample(const char* counter, double sample);
+
+  benchmark::State& m_state;
+  const char* m_counter = nullptr;
+  std::vector<double> m_samples;
+};
+
+/// Registers "<name>/<N>" for each size.
+void addRow(const char* name, void (*run)(Row&),
+            std::initializer_list<std::size_t> sizes = {10'000, 100'000});
+
+/// Ends the running row with an error unless its result is right.
+void check(bool right);
+bool anyRowFailed();
+
+// One for each file of rows/.
+void addAttributeRows();
+void addCollectionRows();
+void addFootprintRows();
+void addHostRows();
+void addLifetimeRows();
+void addLinkRows();
+
+}  // namespace bench
