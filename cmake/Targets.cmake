@@ -51,4 +51,5 @@ function(vevidiri_library name)
   endif()
   set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION}
                                            SOVERSION ${PROJECT_VERSION_MAJOR})
+  set_property(GLOBAL APPEND PROPERTY vevidiri_libraries ${name})
 endfunction()
