@@ -14,11 +14,11 @@ namespace {
 /// Two parameters. "UnrollLimit" follows a rule: it is visible while "Optimize" is on.
 schema::SchemaData buildSchema(const kd::zero::Model& model) {
   schema::FollowsDef::Builder rule;
-  rule.setAttribute(u"Visible").setExpr(
-      expr::BooleanOperation::Builder(model)
-          .setOperator(expr::Operator::EQ)
-          .addOperands(expr::Ref::Builder(model).setSymbol(u"Optimize"))
-          .addOperands(expr::BooleanConstant::Builder(model).setValue(true)));
+  rule.setAttribute(u"Visible")
+      .setExpr(expr::BooleanOperation::Builder(model)
+                   .setOperator(expr::Operator::EQ)
+                   .addOperands(expr::Ref::Builder(model).setSymbol(u"Optimize"))
+                   .addOperands(expr::BooleanConstant::Builder(model).setValue(true)));
   return schema::SchemaData::Builder(model)
       .addParams(schema::ParamDef::Builder().setKey(u"Optimize"))
       .addParams(schema::ParamDef::Builder().setKey(u"UnrollLimit").addFollows(rule))
@@ -75,8 +75,8 @@ int main() {
   std::cout << "3. Save a profile\n";
   const auto store = ext::ConfigStore::create(model);
   state.setConfigStore(store);
-  store.setActiveProfile(store.createIntoProfiles(
-      ext::ConfigProfile::Builder().setId(u"fast").addValues(
+  store.setActiveProfile(
+      store.createIntoProfiles(ext::ConfigProfile::Builder().setId(u"fast").addValues(
           ext::ConfigEntry::Builder()
               .setKey(limit.getKey())
               .setData(data::IntegerParamData::Builder().setValue(value.getValue())))));
