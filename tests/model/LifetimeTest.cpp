@@ -29,6 +29,28 @@ TEST_F(Lifetime, HandlesOutliveTheirModel) {
   EXPECT_EQ(operation->refCount(), 2U);
 }
 
+TEST_F(Lifetime, AnObserverMayKeepAnElementWhoseCreationItRefuses) {
+  struct Refuser : ModelObserver {
+    void modifying(const ModelElement::Impl& element, unsigned long index) override {
+      kept = element.This();
+      seen.emplace_back(kept.getMetaClass()->getName(), index);
+      if (seen.size() == 2) throw std::runtime_error("refused");
+    }
+    ModelElement kept;
+    std::vector<std::pair<std::u16string, unsigned long>> seen;
+  } refuser;
+  model->setObserver(&refuser);
+  EXPECT_THROW(BooleanOperation::create(model), std::runtime_error);
+  model->setObserver(nullptr);
+
+  // The redefined defaults, of the superclass first.
+  EXPECT_THAT(refuser.seen, ElementsAre(testing::Pair(u"BooleanOperation", 1),
+                                        testing::Pair(u"BooleanOperation", 2)));
+  EXPECT_FALSE(refuser.kept);
+  EXPECT_EQ(refuser.kept->refCount(), 1U);
+  EXPECT_EQ(model->size(), 0U);
+}
+
 TEST_F(Lifetime, ADeepChainNeedsNoStack) {
   constexpr std::size_t kDepth = 100'000;
   const auto root = UntypedOperation::create(model);

@@ -20,6 +20,7 @@ class FUNDIX_EXPORT Element : public ModelElement::Impl {
   static Handle create(const kd::zero::Model& model, const kd::zero::Uuid& uuid) {
     kd::zero::Transaction transaction = beginCreation(model);
     const ModelElement element = enrol(new typename Handle::Impl(model, uuid));
+    static_cast<Element*>(element.get())->redefineDefaults();
     element->notifyCreated();
     transaction.commit();
     return kd::zero::uncheckedCast<Handle>(element);
@@ -68,6 +69,10 @@ class FUNDIX_EXPORT Element : public ModelElement::Impl {
   Element(const kd::zero::Model& model, const kd::zero::Uuid& uuid) : Impl(model, uuid) {}
   /// The builder gives its values afterwards, once the element is whole.
   Element(BuilderImpl& builder, const kd::zero::Uuid& uuid) : Impl(builder, uuid) {}
+
+  /// Sets the inherited properties for which the class has defaults of its own. No constructor may
+  /// do that: an observer could keep a handle to the element, and then refuse the change.
+  virtual void redefineDefaults() {}
 
  private:
   static kd::zero::Transaction beginCreation(const kd::zero::Model& model);

@@ -78,8 +78,7 @@ Data typesUsedBy(const std::vector<const Property*>& properties, const Type& use
   });
 }
 
-// A template cannot put a brace before a tag, so these two come with their braces.
-
+// A template cannot put a brace before a tag, so this list comes with its braces.
 std::string constantsOf(const Type& type) {
   std::string list;
   for (const Property& property : type.properties) {
@@ -88,14 +87,12 @@ std::string constantsOf(const Type& type) {
   return "{" + list + "}";
 }
 
-std::string redefinitionsOf(const Type& type) {
-  std::string statements;
-  for (const Redefinition& redefinition : type.redefinitions) {
+Data redefinitionsOf(const Type& type) {
+  return listOf(type.redefinitions, [&](const Redefinition& redefinition) {
     const Property& property = *redefinition.property;
-    statements += " set" + property.name + "(" +
-                  cppValue(*property.type, redefinition.text, *type.package) + ");";
-  }
-  return statements.empty() ? "{}" : "{" + statements + " }";
+    return Fields{{"property", property.name},
+                  {"value", cppValue(*property.type, redefinition.text, *type.package)}};
+  });
 }
 
 Fields classFields(const Type& type) {
@@ -117,6 +114,7 @@ Fields classFields(const Type& type) {
                 {"members", listOf(own, memberFields)},
                 {"keyOverrides", listOf(keyOverridesOf(type), functionFields)},
                 {"constants", constantsOf(type)},
+                {"redefines", !type.redefinitions.empty()},
                 {"redefinitions", redefinitionsOf(type)},
                 {"queries", queriesOf(type.allProperties(), package)},
                 {"ownQueries", queriesOf(own, package)},

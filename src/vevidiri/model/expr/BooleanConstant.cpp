@@ -27,14 +27,17 @@ BooleanConstant BooleanConstant::create(const kd::zero::Model& model, const kd::
 }
 
 BooleanConstant::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : Constant::Impl(model, uuid) {
-  setStaticType(ValueType::BOOLEAN);
-}
+    : Constant::Impl(model, uuid) {}
 
 BooleanConstant::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : Constant::Impl(builder, uuid) {}
 
 const members::Level& BooleanConstant::Impl::level() const noexcept { return kLevel; }
+
+void BooleanConstant::Impl::redefineDefaults() {
+  Constant::Impl::redefineDefaults();
+  setStaticType(ValueType::BOOLEAN);
+}
 
 void BooleanConstant::Impl::setValue(bool value) { kValue.set(*this, value); }
 

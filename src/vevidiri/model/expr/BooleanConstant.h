@@ -51,6 +51,8 @@ class FUNDIX_EXPORT BooleanConstant::Impl : public Constant::Impl {
   void setValue(bool value);
 
  protected:
+  void redefineDefaults() override;
+
   static const members::Attribute<bool> kValue;
 
  private:

@@ -28,14 +28,17 @@ BooleanOperation BooleanOperation::create(const kd::zero::Model& model,
 }
 
 BooleanOperation::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : Operation::Impl(model, uuid) {
-  setStaticType(ValueType::BOOLEAN);
-}
+    : Operation::Impl(model, uuid) {}
 
 BooleanOperation::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : Operation::Impl(builder, uuid) {}
 
 const members::Level& BooleanOperation::Impl::level() const noexcept { return kLevel; }
+
+void BooleanOperation::Impl::redefineDefaults() {
+  Operation::Impl::redefineDefaults();
+  setStaticType(ValueType::BOOLEAN);
+}
 
 void BooleanOperation::Impl::setValue(bool value) { kValue.set(*this, value); }
 

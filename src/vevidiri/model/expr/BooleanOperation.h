@@ -55,6 +55,8 @@ class FUNDIX_EXPORT BooleanOperation::Impl : public Operation::Impl {
   void setValue(bool value);
 
  protected:
+  void redefineDefaults() override;
+
   static const members::Attribute<bool> kValue;
 
  private:

@@ -37,14 +37,17 @@ Branch ConditionalOperation::createIntoBranches(members::BuilderWrapper<Branch> 
 Branch ConditionalOperation::getActiveBranch() const { return (*this)->getActiveBranch(); }
 
 ConditionalOperation::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : UntypedOperation::Impl(model, uuid), m_branches(kBranches.makeSequence<Branch>(this)) {
-  setExprType(ExprType::CONDITIONAL);
-}
+    : UntypedOperation::Impl(model, uuid), m_branches(kBranches.makeSequence<Branch>(this)) {}
 
 ConditionalOperation::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : UntypedOperation::Impl(builder, uuid), m_branches(kBranches.makeSequence<Branch>(this)) {}
 
 const members::Level& ConditionalOperation::Impl::level() const noexcept { return kLevel; }
+
+void ConditionalOperation::Impl::redefineDefaults() {
+  UntypedOperation::Impl::redefineDefaults();
+  setExprType(ExprType::CONDITIONAL);
+}
 
 const kd::zero::ElementSequence<Branch>& ConditionalOperation::Impl::getBranches() const {
   return kBranches.access(*this, m_branches);

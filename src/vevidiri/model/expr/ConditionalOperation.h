@@ -76,6 +76,8 @@ class FUNDIX_EXPORT ConditionalOperation::Impl : public UntypedOperation::Impl {
   void basicSetActiveBranch(const Branch& value);
 
  protected:
+  void redefineDefaults() override;
+
   static const members::Children kBranches;
   static const members::Reference kActiveBranch;
 

@@ -17,14 +17,17 @@ constinit const members::Level Constant::Impl::kLevel = {
 const kd::zero::meta::Class& Constant::metaClass() { return Meta::at<Meta::kConstant>(); }
 
 Constant::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : ExprValue::Impl(model, uuid) {
-  setExprType(ExprType::CONSTANT);
-}
+    : ExprValue::Impl(model, uuid) {}
 
 Constant::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : ExprValue::Impl(builder, uuid) {}
 
 const members::Level& Constant::Impl::level() const noexcept { return kLevel; }
+
+void Constant::Impl::redefineDefaults() {
+  ExprValue::Impl::redefineDefaults();
+  setExprType(ExprType::CONSTANT);
+}
 
 const query::AttributeOf<Constant, ExprType>& Constant::exprType() {
   return query::staticConstrainable<query::AttributeOf<Constant, ExprType>,

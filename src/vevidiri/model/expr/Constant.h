@@ -40,6 +40,9 @@ class FUNDIX_EXPORT Constant::Impl : public ExprValue::Impl {
 
   const members::Level& level() const noexcept override;
   Constant This() const noexcept { return Constant(const_cast<Impl*>(this)); }
+
+ protected:
+  void redefineDefaults() override;
 };
 
 class FUNDIX_EXPORT Constant::Impl::BuilderImpl : public ExprValue::Impl::BuilderImpl {

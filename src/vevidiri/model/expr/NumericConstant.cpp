@@ -27,14 +27,17 @@ NumericConstant NumericConstant::create(const kd::zero::Model& model, const kd::
 }
 
 NumericConstant::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : Constant::Impl(model, uuid) {
-  setStaticType(ValueType::NUMBER);
-}
+    : Constant::Impl(model, uuid) {}
 
 NumericConstant::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : Constant::Impl(builder, uuid) {}
 
 const members::Level& NumericConstant::Impl::level() const noexcept { return kLevel; }
+
+void NumericConstant::Impl::redefineDefaults() {
+  Constant::Impl::redefineDefaults();
+  setStaticType(ValueType::NUMBER);
+}
 
 void NumericConstant::Impl::setValue(double value) { kValue.set(*this, value); }
 

@@ -51,6 +51,8 @@ class FUNDIX_EXPORT NumericConstant::Impl : public Constant::Impl {
   void setValue(double value);
 
  protected:
+  void redefineDefaults() override;
+
   static const members::Attribute<double> kValue;
 
  private:

@@ -28,14 +28,17 @@ NumericOperation NumericOperation::create(const kd::zero::Model& model,
 }
 
 NumericOperation::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : Operation::Impl(model, uuid) {
-  setStaticType(ValueType::NUMBER);
-}
+    : Operation::Impl(model, uuid) {}
 
 NumericOperation::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : Operation::Impl(builder, uuid) {}
 
 const members::Level& NumericOperation::Impl::level() const noexcept { return kLevel; }
+
+void NumericOperation::Impl::redefineDefaults() {
+  Operation::Impl::redefineDefaults();
+  setStaticType(ValueType::NUMBER);
+}
 
 void NumericOperation::Impl::setValue(double value) { kValue.set(*this, value); }
 

@@ -55,6 +55,8 @@ class FUNDIX_EXPORT NumericOperation::Impl : public Operation::Impl {
   void setValue(double value);
 
  protected:
+  void redefineDefaults() override;
+
   static const members::Attribute<double> kValue;
 
  private:

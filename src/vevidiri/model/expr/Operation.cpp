@@ -31,15 +31,18 @@ ExprValue Operation::createIntoOperands(members::BuilderWrapper<ExprValue> child
 }
 
 Operation::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : ExecutableExprValue::Impl(model, uuid), m_operands(kOperands.makeSequence<ExprValue>(this)) {
-  setExprType(ExprType::OPERATION);
-}
+    : ExecutableExprValue::Impl(model, uuid), m_operands(kOperands.makeSequence<ExprValue>(this)) {}
 
 Operation::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : ExecutableExprValue::Impl(builder, uuid),
     m_operands(kOperands.makeSequence<ExprValue>(this)) {}
 
 const members::Level& Operation::Impl::level() const noexcept { return kLevel; }
+
+void Operation::Impl::redefineDefaults() {
+  ExecutableExprValue::Impl::redefineDefaults();
+  setExprType(ExprType::OPERATION);
+}
 
 void Operation::Impl::setOperator(Operator value) { kOperator.set(*this, value); }
 

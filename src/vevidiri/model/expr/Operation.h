@@ -78,6 +78,8 @@ class FUNDIX_EXPORT Operation::Impl : public ExecutableExprValue::Impl {
   void setArity(double value);
 
  protected:
+  void redefineDefaults() override;
+
   static const members::Attribute<Operator> kOperator;
   static const members::Children kOperands;
   static const members::Attribute<double> kArity;

@@ -30,14 +30,17 @@ Ref Ref::create(const kd::zero::Model& model, const kd::zero::Uuid& uuid) {
 }
 
 Ref::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : ExecutableExprValue::Impl(model, uuid), m_subscripts(kSubscripts.makeSequence(this)) {
-  setExprType(ExprType::REFERENCE);
-}
+    : ExecutableExprValue::Impl(model, uuid), m_subscripts(kSubscripts.makeSequence(this)) {}
 
 Ref::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : ExecutableExprValue::Impl(builder, uuid), m_subscripts(kSubscripts.makeSequence(this)) {}
 
 const members::Level& Ref::Impl::level() const noexcept { return kLevel; }
+
+void Ref::Impl::redefineDefaults() {
+  ExecutableExprValue::Impl::redefineDefaults();
+  setExprType(ExprType::REFERENCE);
+}
 
 void Ref::Impl::setSymbol(const std::u16string& value) { kSymbol.set(*this, value); }
 

@@ -78,6 +78,8 @@ class FUNDIX_EXPORT Ref::Impl : public ExecutableExprValue::Impl {
   void setComparable(bool value);
 
  protected:
+  void redefineDefaults() override;
+
   static const members::Attribute<std::u16string> kSymbol;
   static const members::ValueList<std::u16string> kSubscripts;
   static const members::HostArray kValue;

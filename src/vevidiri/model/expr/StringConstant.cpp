@@ -27,14 +27,17 @@ StringConstant StringConstant::create(const kd::zero::Model& model, const kd::ze
 }
 
 StringConstant::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : Constant::Impl(model, uuid) {
-  setStaticType(ValueType::STRING);
-}
+    : Constant::Impl(model, uuid) {}
 
 StringConstant::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : Constant::Impl(builder, uuid) {}
 
 const members::Level& StringConstant::Impl::level() const noexcept { return kLevel; }
+
+void StringConstant::Impl::redefineDefaults() {
+  Constant::Impl::redefineDefaults();
+  setStaticType(ValueType::STRING);
+}
 
 void StringConstant::Impl::setValue(const std::u16string& value) { kValue.set(*this, value); }
 

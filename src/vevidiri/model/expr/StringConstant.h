@@ -51,6 +51,8 @@ class FUNDIX_EXPORT StringConstant::Impl : public Constant::Impl {
   void setValue(const std::u16string& value);
 
  protected:
+  void redefineDefaults() override;
+
   static const members::Attribute<std::u16string> kValue;
 
  private:

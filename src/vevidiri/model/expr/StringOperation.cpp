@@ -27,14 +27,17 @@ StringOperation StringOperation::create(const kd::zero::Model& model, const kd::
 }
 
 StringOperation::Impl::Impl(const kd::zero::Model& model, const kd::zero::Uuid& uuid)
-    : Operation::Impl(model, uuid) {
-  setStaticType(ValueType::STRING);
-}
+    : Operation::Impl(model, uuid) {}
 
 StringOperation::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
     : Operation::Impl(builder, uuid) {}
 
 const members::Level& StringOperation::Impl::level() const noexcept { return kLevel; }
+
+void StringOperation::Impl::redefineDefaults() {
+  Operation::Impl::redefineDefaults();
+  setStaticType(ValueType::STRING);
+}
 
 void StringOperation::Impl::setValue(const std::u16string& value) { kValue.set(*this, value); }
 

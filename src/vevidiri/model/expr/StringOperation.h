@@ -55,6 +55,8 @@ class FUNDIX_EXPORT StringOperation::Impl : public Operation::Impl {
   void setValue(const std::u16string& value);
 
  protected:
+  void redefineDefaults() override;
+
   static const members::Attribute<std::u16string> kValue;
 
  private:
