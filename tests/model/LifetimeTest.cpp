@@ -51,6 +51,15 @@ TEST_F(Lifetime, AnObserverMayKeepAnElementWhoseCreationItRefuses) {
   EXPECT_EQ(model->size(), 0U);
 }
 
+TEST_F(Lifetime, AHostArrayIsKeptUntilItsOwnerDies) {
+  const qxArray array = 2.0;
+  const auto method = MethodRef::Builder(model).setConstantArgs(&array).create();
+  method->basicDisassociateAll();
+  EXPECT_NE(method.getConstantArgs(), nullptr);
+  method.destroy();
+  EXPECT_EQ(method.getConstantArgs(), nullptr);
+}
+
 TEST_F(Lifetime, ADeepChainNeedsNoStack) {
   constexpr std::size_t kDepth = 100'000;
   const auto root = UntypedOperation::create(model);

@@ -68,7 +68,7 @@ void HostArray::initialize(Owner& owner, const std::any& pending) const {
 }
 
 void HostArray::basicDisassociateAll(Owner& owner) const {
-  if (has(owner)) write(owner, nullptr);
+  if (has(owner) && !owner.isAlive()) write(owner, nullptr);
 }
 
 }  // namespace vevidiri::members

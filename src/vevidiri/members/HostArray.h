@@ -29,7 +29,7 @@ class FUNDIX_EXPORT HostArray final : public Member {
   bool collect(std::any& pending, const Value& value) const override;
   void initialize(Owner& owner, const std::any& pending) const override;
 
-  /// An array can hold host objects, even that of its owner.
+  /// An array can hold host objects, even that of its owner, so a dead owner lets go of it.
   void basicDisassociateAll(Owner& owner) const override;
 
  private:
