@@ -103,6 +103,11 @@ TEST_F(Attributes, QueryHandlesAreBoundToTheirProperties) {
       {search, query::SearchClassMatchMode::EXACT_CLASS});
   EXPECT_EQ(members.enabled.getProperty(), enabled);
   EXPECT_EQ(members.value.getAttachment().getSearchClass(), BooleanParamData::metaClass());
+
+  // Attributes come first, then single relations, then the many-valued ones.
+  const ConfigStore::Constrainables store({search, query::SearchClassMatchMode::EXACT_CLASS});
+  EXPECT_TRUE(std::ranges::is_sorted(
+      std::array<const void*, 3>{&store.version, &store.activeProfile, &store.profiles}));
 }
 
 }  // namespace

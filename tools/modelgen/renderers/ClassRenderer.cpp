@@ -1,5 +1,6 @@
 // One header and one source per class, the header that includes them all, and the list of their
 // typed functions for the tests.
+#include <algorithm>
 #include <set>
 
 #include "render/Names.h"
@@ -51,11 +52,15 @@ Fields memberFields(const Property& property) {
                 {"chainable", listOf(code.chainable, functionFields)}};
 }
 
+/// Attributes come first, then single relations, then the many-valued ones.
 Data queriesOf(const std::vector<const Property*>& properties, const Package& from) {
   std::vector<const Property*> queryable;
   for (const Property* property : properties) {
     if (property->queryable) queryable.push_back(property);
   }
+  std::ranges::stable_sort(queryable, {}, [](const Property* property) {
+    return std::pair(property->type->isClass(), property->isMany());
+  });
   return listOf(queryable, [&](const Property& property) {
     const std::string optional = property.isOptional() ? ", true" : "";
     return propertyFields(property, from) +

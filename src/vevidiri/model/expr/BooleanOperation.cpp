@@ -76,11 +76,6 @@ const query::AttributeOf<BooleanOperation, Operator>& BooleanOperation::operator
       Meta::at<Meta::kOperation_Operator>>();
 }
 
-const query::RelationOf<BooleanOperation, ExprValue>& BooleanOperation::operands() {
-  return query::staticConstrainable<query::RelationOf<BooleanOperation, ExprValue>,
-      Meta::at<Meta::kOperation_Operands>>();
-}
-
 const query::AttributeOf<BooleanOperation, double>& BooleanOperation::arity() {
   return query::staticConstrainable<query::AttributeOf<BooleanOperation, double>,
       Meta::at<Meta::kOperation_Arity>>();
@@ -89,6 +84,11 @@ const query::AttributeOf<BooleanOperation, double>& BooleanOperation::arity() {
 const query::AttributeOf<BooleanOperation, bool>& BooleanOperation::value() {
   return query::staticConstrainable<query::AttributeOf<BooleanOperation, bool>,
       Meta::at<Meta::kBooleanOperation_Value>>();
+}
+
+const query::RelationOf<BooleanOperation, ExprValue>& BooleanOperation::operands() {
+  return query::staticConstrainable<query::RelationOf<BooleanOperation, ExprValue>,
+      Meta::at<Meta::kOperation_Operands>>();
 }
 
 BooleanOperation::Constrainables::Constrainables(query::AbstractQuery& query,

@@ -32,9 +32,9 @@ class FUNDIX_EXPORT BooleanOperation : public Operation {
   static const kd::zero::query::AttributeOf<BooleanOperation, ValueType>& staticType();
   static const kd::zero::query::AttributeOf<BooleanOperation, bool>& active();
   static const kd::zero::query::AttributeOf<BooleanOperation, Operator>& operator_();
-  static const kd::zero::query::RelationOf<BooleanOperation, ExprValue>& operands();
   static const kd::zero::query::AttributeOf<BooleanOperation, double>& arity();
   static const kd::zero::query::AttributeOf<BooleanOperation, bool>& value();
+  static const kd::zero::query::RelationOf<BooleanOperation, ExprValue>& operands();
 };
 
 class FUNDIX_EXPORT BooleanOperation::Impl : public Operation::Impl {

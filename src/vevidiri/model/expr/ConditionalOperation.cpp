@@ -111,19 +111,9 @@ const query::AttributeOf<ConditionalOperation, Operator>& ConditionalOperation::
       Meta::at<Meta::kOperation_Operator>>();
 }
 
-const query::RelationOf<ConditionalOperation, ExprValue>& ConditionalOperation::operands() {
-  return query::staticConstrainable<query::RelationOf<ConditionalOperation, ExprValue>,
-      Meta::at<Meta::kOperation_Operands>>();
-}
-
 const query::AttributeOf<ConditionalOperation, double>& ConditionalOperation::arity() {
   return query::staticConstrainable<query::AttributeOf<ConditionalOperation, double>,
       Meta::at<Meta::kOperation_Arity>>();
-}
-
-const query::RelationOf<ConditionalOperation, Branch>& ConditionalOperation::branches() {
-  return query::staticConstrainable<query::RelationOf<ConditionalOperation, Branch>,
-      Meta::at<Meta::kConditionalOperation_Branches>>();
 }
 
 const query::RelationOf<ConditionalOperation, Branch>& ConditionalOperation::activeBranch() {
@@ -131,12 +121,22 @@ const query::RelationOf<ConditionalOperation, Branch>& ConditionalOperation::act
       Meta::at<Meta::kConditionalOperation_ActiveBranch>>();
 }
 
+const query::RelationOf<ConditionalOperation, ExprValue>& ConditionalOperation::operands() {
+  return query::staticConstrainable<query::RelationOf<ConditionalOperation, ExprValue>,
+      Meta::at<Meta::kOperation_Operands>>();
+}
+
+const query::RelationOf<ConditionalOperation, Branch>& ConditionalOperation::branches() {
+  return query::staticConstrainable<query::RelationOf<ConditionalOperation, Branch>,
+      Meta::at<Meta::kConditionalOperation_Branches>>();
+}
+
 ConditionalOperation::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : UntypedOperation::Constrainables(query, type, mode),
-    branches(query::InstanceAttachment(*this), Meta::at<Meta::kConditionalOperation_Branches>()),
     activeBranch(query::InstanceAttachment(*this),
-    Meta::at<Meta::kConditionalOperation_ActiveBranch>()) {}
+    Meta::at<Meta::kConditionalOperation_ActiveBranch>()),
+    branches(query::InstanceAttachment(*this), Meta::at<Meta::kConditionalOperation_Branches>()) {}
 
 ConditionalOperation::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

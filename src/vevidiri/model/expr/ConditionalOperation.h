@@ -43,10 +43,10 @@ class FUNDIX_EXPORT ConditionalOperation : public UntypedOperation {
   static const kd::zero::query::AttributeOf<ConditionalOperation, ValueType>& staticType();
   static const kd::zero::query::AttributeOf<ConditionalOperation, bool>& active();
   static const kd::zero::query::AttributeOf<ConditionalOperation, Operator>& operator_();
-  static const kd::zero::query::RelationOf<ConditionalOperation, ExprValue>& operands();
   static const kd::zero::query::AttributeOf<ConditionalOperation, double>& arity();
-  static const kd::zero::query::RelationOf<ConditionalOperation, Branch>& branches();
   static const kd::zero::query::RelationOf<ConditionalOperation, Branch>& activeBranch();
+  static const kd::zero::query::RelationOf<ConditionalOperation, ExprValue>& operands();
+  static const kd::zero::query::RelationOf<ConditionalOperation, Branch>& branches();
 };
 
 class FUNDIX_EXPORT ConditionalOperation::Impl : public UntypedOperation::Impl {
@@ -130,8 +130,8 @@ class FUNDIX_EXPORT ConditionalOperation::Constrainables : public UntypedOperati
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
-  kd::zero::query::InstanceRelation<Branch> branches;
   kd::zero::query::InstanceRelation<Branch> activeBranch;
+  kd::zero::query::InstanceRelation<Branch> branches;
 };
 
 inline ConditionalOperation::ConditionalOperation(Impl* impl) noexcept : UntypedOperation(impl) {}

@@ -76,11 +76,6 @@ const query::AttributeOf<NumericOperation, Operator>& NumericOperation::operator
       Meta::at<Meta::kOperation_Operator>>();
 }
 
-const query::RelationOf<NumericOperation, ExprValue>& NumericOperation::operands() {
-  return query::staticConstrainable<query::RelationOf<NumericOperation, ExprValue>,
-      Meta::at<Meta::kOperation_Operands>>();
-}
-
 const query::AttributeOf<NumericOperation, double>& NumericOperation::arity() {
   return query::staticConstrainable<query::AttributeOf<NumericOperation, double>,
       Meta::at<Meta::kOperation_Arity>>();
@@ -89,6 +84,11 @@ const query::AttributeOf<NumericOperation, double>& NumericOperation::arity() {
 const query::AttributeOf<NumericOperation, double>& NumericOperation::value() {
   return query::staticConstrainable<query::AttributeOf<NumericOperation, double>,
       Meta::at<Meta::kNumericOperation_Value>>();
+}
+
+const query::RelationOf<NumericOperation, ExprValue>& NumericOperation::operands() {
+  return query::staticConstrainable<query::RelationOf<NumericOperation, ExprValue>,
+      Meta::at<Meta::kOperation_Operands>>();
 }
 
 NumericOperation::Constrainables::Constrainables(query::AbstractQuery& query,

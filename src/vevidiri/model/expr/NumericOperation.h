@@ -32,9 +32,9 @@ class FUNDIX_EXPORT NumericOperation : public Operation {
   static const kd::zero::query::AttributeOf<NumericOperation, ValueType>& staticType();
   static const kd::zero::query::AttributeOf<NumericOperation, bool>& active();
   static const kd::zero::query::AttributeOf<NumericOperation, Operator>& operator_();
-  static const kd::zero::query::RelationOf<NumericOperation, ExprValue>& operands();
   static const kd::zero::query::AttributeOf<NumericOperation, double>& arity();
   static const kd::zero::query::AttributeOf<NumericOperation, double>& value();
+  static const kd::zero::query::RelationOf<NumericOperation, ExprValue>& operands();
 };
 
 class FUNDIX_EXPORT NumericOperation::Impl : public Operation::Impl {

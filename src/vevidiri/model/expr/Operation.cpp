@@ -100,22 +100,22 @@ const query::AttributeOf<Operation, Operator>& Operation::operator_() {
       Meta::at<Meta::kOperation_Operator>>();
 }
 
-const query::RelationOf<Operation, ExprValue>& Operation::operands() {
-  return query::staticConstrainable<query::RelationOf<Operation, ExprValue>,
-      Meta::at<Meta::kOperation_Operands>>();
-}
-
 const query::AttributeOf<Operation, double>& Operation::arity() {
   return query::staticConstrainable<query::AttributeOf<Operation, double>,
       Meta::at<Meta::kOperation_Arity>>();
+}
+
+const query::RelationOf<Operation, ExprValue>& Operation::operands() {
+  return query::staticConstrainable<query::RelationOf<Operation, ExprValue>,
+      Meta::at<Meta::kOperation_Operands>>();
 }
 
 Operation::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : ExecutableExprValue::Constrainables(query, type, mode),
     operator_(query::InstanceAttachment(*this), Meta::at<Meta::kOperation_Operator>()),
-    operands(query::InstanceAttachment(*this), Meta::at<Meta::kOperation_Operands>()),
-    arity(query::InstanceAttachment(*this), Meta::at<Meta::kOperation_Arity>()) {}
+    arity(query::InstanceAttachment(*this), Meta::at<Meta::kOperation_Arity>()),
+    operands(query::InstanceAttachment(*this), Meta::at<Meta::kOperation_Operands>()) {}
 
 Operation::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

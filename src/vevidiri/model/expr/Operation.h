@@ -47,8 +47,8 @@ class FUNDIX_EXPORT Operation : public ExecutableExprValue {
   static const kd::zero::query::AttributeOf<Operation, ValueType>& staticType();
   static const kd::zero::query::AttributeOf<Operation, bool>& active();
   static const kd::zero::query::AttributeOf<Operation, Operator>& operator_();
-  static const kd::zero::query::RelationOf<Operation, ExprValue>& operands();
   static const kd::zero::query::AttributeOf<Operation, double>& arity();
+  static const kd::zero::query::RelationOf<Operation, ExprValue>& operands();
 };
 
 class FUNDIX_EXPORT Operation::Impl : public ExecutableExprValue::Impl {
@@ -135,8 +135,8 @@ class FUNDIX_EXPORT Operation::Constrainables : public ExecutableExprValue::Cons
       search);
 
   kd::zero::query::InstanceAttribute<Operator> operator_;
-  kd::zero::query::InstanceRelation<ExprValue> operands;
   kd::zero::query::InstanceAttribute<double> arity;
+  kd::zero::query::InstanceRelation<ExprValue> operands;
 };
 
 inline Operation::Operation(Impl* impl) noexcept : ExecutableExprValue(impl) {}

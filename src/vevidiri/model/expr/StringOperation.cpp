@@ -75,11 +75,6 @@ const query::AttributeOf<StringOperation, Operator>& StringOperation::operator_(
       Meta::at<Meta::kOperation_Operator>>();
 }
 
-const query::RelationOf<StringOperation, ExprValue>& StringOperation::operands() {
-  return query::staticConstrainable<query::RelationOf<StringOperation, ExprValue>,
-      Meta::at<Meta::kOperation_Operands>>();
-}
-
 const query::AttributeOf<StringOperation, double>& StringOperation::arity() {
   return query::staticConstrainable<query::AttributeOf<StringOperation, double>,
       Meta::at<Meta::kOperation_Arity>>();
@@ -88,6 +83,11 @@ const query::AttributeOf<StringOperation, double>& StringOperation::arity() {
 const query::AttributeOf<StringOperation, std::u16string>& StringOperation::value() {
   return query::staticConstrainable<query::AttributeOf<StringOperation, std::u16string>,
       Meta::at<Meta::kStringOperation_Value>>();
+}
+
+const query::RelationOf<StringOperation, ExprValue>& StringOperation::operands() {
+  return query::staticConstrainable<query::RelationOf<StringOperation, ExprValue>,
+      Meta::at<Meta::kOperation_Operands>>();
 }
 
 StringOperation::Constrainables::Constrainables(query::AbstractQuery& query,

@@ -32,9 +32,9 @@ class FUNDIX_EXPORT StringOperation : public Operation {
   static const kd::zero::query::AttributeOf<StringOperation, ValueType>& staticType();
   static const kd::zero::query::AttributeOf<StringOperation, bool>& active();
   static const kd::zero::query::AttributeOf<StringOperation, Operator>& operator_();
-  static const kd::zero::query::RelationOf<StringOperation, ExprValue>& operands();
   static const kd::zero::query::AttributeOf<StringOperation, double>& arity();
   static const kd::zero::query::AttributeOf<StringOperation, std::u16string>& value();
+  static const kd::zero::query::RelationOf<StringOperation, ExprValue>& operands();
 };
 
 class FUNDIX_EXPORT StringOperation::Impl : public Operation::Impl {

@@ -68,14 +68,14 @@ const query::AttributeOf<UntypedOperation, Operator>& UntypedOperation::operator
       Meta::at<Meta::kOperation_Operator>>();
 }
 
-const query::RelationOf<UntypedOperation, ExprValue>& UntypedOperation::operands() {
-  return query::staticConstrainable<query::RelationOf<UntypedOperation, ExprValue>,
-      Meta::at<Meta::kOperation_Operands>>();
-}
-
 const query::AttributeOf<UntypedOperation, double>& UntypedOperation::arity() {
   return query::staticConstrainable<query::AttributeOf<UntypedOperation, double>,
       Meta::at<Meta::kOperation_Arity>>();
+}
+
+const query::RelationOf<UntypedOperation, ExprValue>& UntypedOperation::operands() {
+  return query::staticConstrainable<query::RelationOf<UntypedOperation, ExprValue>,
+      Meta::at<Meta::kOperation_Operands>>();
 }
 
 UntypedOperation::Constrainables::Constrainables(query::AbstractQuery& query,

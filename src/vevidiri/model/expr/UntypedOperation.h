@@ -32,8 +32,8 @@ class FUNDIX_EXPORT UntypedOperation : public Operation {
   static const kd::zero::query::AttributeOf<UntypedOperation, ValueType>& staticType();
   static const kd::zero::query::AttributeOf<UntypedOperation, bool>& active();
   static const kd::zero::query::AttributeOf<UntypedOperation, Operator>& operator_();
-  static const kd::zero::query::RelationOf<UntypedOperation, ExprValue>& operands();
   static const kd::zero::query::AttributeOf<UntypedOperation, double>& arity();
+  static const kd::zero::query::RelationOf<UntypedOperation, ExprValue>& operands();
 };
 
 class FUNDIX_EXPORT UntypedOperation::Impl : public Operation::Impl {

@@ -96,9 +96,9 @@ ConfigStore::Builder::Builder() = default;
 
 ConfigStore::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
-const query::RelationOf<ConfigStore, ConfigProfile>& ConfigStore::profiles() {
-  return query::staticConstrainable<query::RelationOf<ConfigStore, ConfigProfile>,
-      Meta::at<Meta::kConfigStore_Profiles>>();
+const query::AttributeOf<ConfigStore, std::uint64_t>& ConfigStore::version() {
+  return query::staticConstrainable<query::AttributeOf<ConfigStore, std::uint64_t>,
+      Meta::at<Meta::kConfigStore_Version>>();
 }
 
 const query::RelationOf<ConfigStore, ConfigProfile>& ConfigStore::activeProfile() {
@@ -106,17 +106,17 @@ const query::RelationOf<ConfigStore, ConfigProfile>& ConfigStore::activeProfile(
       Meta::at<Meta::kConfigStore_ActiveProfile>>();
 }
 
-const query::AttributeOf<ConfigStore, std::uint64_t>& ConfigStore::version() {
-  return query::staticConstrainable<query::AttributeOf<ConfigStore, std::uint64_t>,
-      Meta::at<Meta::kConfigStore_Version>>();
+const query::RelationOf<ConfigStore, ConfigProfile>& ConfigStore::profiles() {
+  return query::staticConstrainable<query::RelationOf<ConfigStore, ConfigProfile>,
+      Meta::at<Meta::kConfigStore_Profiles>>();
 }
 
 ConfigStore::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : kd::zero::ModelElement::Constrainables(query, type, mode),
-    profiles(query::InstanceAttachment(*this), Meta::at<Meta::kConfigStore_Profiles>()),
+    version(query::InstanceAttachment(*this), Meta::at<Meta::kConfigStore_Version>()),
     activeProfile(query::InstanceAttachment(*this), Meta::at<Meta::kConfigStore_ActiveProfile>()),
-    version(query::InstanceAttachment(*this), Meta::at<Meta::kConfigStore_Version>()) {}
+    profiles(query::InstanceAttachment(*this), Meta::at<Meta::kConfigStore_Profiles>()) {}
 
 ConfigStore::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

@@ -44,9 +44,9 @@ class FUNDIX_EXPORT ConfigStore : public kd::zero::ModelElement {
   std::uint64_t getVersion() const;
   void setVersion(std::uint64_t value) const;
 
-  static const kd::zero::query::RelationOf<ConfigStore, ConfigProfile>& profiles();
-  static const kd::zero::query::RelationOf<ConfigStore, ConfigProfile>& activeProfile();
   static const kd::zero::query::AttributeOf<ConfigStore, std::uint64_t>& version();
+  static const kd::zero::query::RelationOf<ConfigStore, ConfigProfile>& activeProfile();
+  static const kd::zero::query::RelationOf<ConfigStore, ConfigProfile>& profiles();
 };
 
 class FUNDIX_EXPORT ConfigStore::Impl : public members::Element {
@@ -137,9 +137,9 @@ class FUNDIX_EXPORT ConfigStore::Constrainables : public kd::zero::ModelElement:
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
-  kd::zero::query::InstanceRelation<ConfigProfile> profiles;
-  kd::zero::query::InstanceRelation<ConfigProfile> activeProfile;
   kd::zero::query::InstanceAttribute<std::uint64_t> version;
+  kd::zero::query::InstanceRelation<ConfigProfile> activeProfile;
+  kd::zero::query::InstanceRelation<ConfigProfile> profiles;
 };
 
 inline ConfigStore::ConfigStore(Impl* impl) noexcept : kd::zero::ModelElement(impl) {}

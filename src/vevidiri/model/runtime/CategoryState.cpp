@@ -105,9 +105,29 @@ const query::AttributeOf<CategoryState, bool>& CategoryState::initialized() {
       Meta::at<Meta::kGlobalState_Initialized>>();
 }
 
+const query::AttributeOf<CategoryState, bool>& CategoryState::inPerspective() {
+  return query::staticConstrainable<query::AttributeOf<CategoryState, bool>,
+      Meta::at<Meta::kControllableState_InPerspective>>();
+}
+
+const query::AttributeOf<CategoryState, bool>& CategoryState::effectiveVisible() {
+  return query::staticConstrainable<query::AttributeOf<CategoryState, bool>,
+      Meta::at<Meta::kControllableState_EffectiveVisible>>();
+}
+
+const query::AttributeOf<CategoryState, bool>& CategoryState::dirty() {
+  return query::staticConstrainable<query::AttributeOf<CategoryState, bool>,
+      Meta::at<Meta::kControllableState_Dirty>>();
+}
+
 const query::RelationOf<CategoryState, CategoryState>& CategoryState::category() {
   return query::staticConstrainable<query::RelationOf<CategoryState, CategoryState>,
       Meta::at<Meta::kControllableState_Category>>();
+}
+
+const query::RelationOf<CategoryState, data::UserVisibleData>& CategoryState::data() {
+  return query::staticConstrainable<query::RelationOf<CategoryState, data::UserVisibleData>,
+      Meta::at<Meta::kCategoryState_Data>>();
 }
 
 const query::RelationOf<CategoryState, MetaMessage>& CategoryState::messages() {
@@ -125,36 +145,16 @@ const query::RelationOf<CategoryState, TagState>& CategoryState::tags() {
       Meta::at<Meta::kControllableState_Tags>>();
 }
 
-const query::AttributeOf<CategoryState, bool>& CategoryState::inPerspective() {
-  return query::staticConstrainable<query::AttributeOf<CategoryState, bool>,
-      Meta::at<Meta::kControllableState_InPerspective>>();
-}
-
-const query::AttributeOf<CategoryState, bool>& CategoryState::effectiveVisible() {
-  return query::staticConstrainable<query::AttributeOf<CategoryState, bool>,
-      Meta::at<Meta::kControllableState_EffectiveVisible>>();
-}
-
-const query::AttributeOf<CategoryState, bool>& CategoryState::dirty() {
-  return query::staticConstrainable<query::AttributeOf<CategoryState, bool>,
-      Meta::at<Meta::kControllableState_Dirty>>();
-}
-
 const query::RelationOf<CategoryState, ControllableState>& CategoryState::contents() {
   return query::staticConstrainable<query::RelationOf<CategoryState, ControllableState>,
       Meta::at<Meta::kCategoryState_Contents>>();
 }
 
-const query::RelationOf<CategoryState, data::UserVisibleData>& CategoryState::data() {
-  return query::staticConstrainable<query::RelationOf<CategoryState, data::UserVisibleData>,
-      Meta::at<Meta::kCategoryState_Data>>();
-}
-
 CategoryState::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : ControllableState::Constrainables(query, type, mode),
-    contents(query::InstanceAttachment(*this), Meta::at<Meta::kCategoryState_Contents>()),
-    data(query::InstanceAttachment(*this), Meta::at<Meta::kCategoryState_Data>()) {}
+    data(query::InstanceAttachment(*this), Meta::at<Meta::kCategoryState_Data>()),
+    contents(query::InstanceAttachment(*this), Meta::at<Meta::kCategoryState_Contents>()) {}
 
 CategoryState::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

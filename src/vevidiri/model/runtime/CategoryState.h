@@ -61,15 +61,15 @@ class FUNDIX_EXPORT CategoryState : public ControllableState {
 
   static const kd::zero::query::AttributeOf<CategoryState, std::u16string>& key();
   static const kd::zero::query::AttributeOf<CategoryState, bool>& initialized();
-  static const kd::zero::query::RelationOf<CategoryState, CategoryState>& category();
-  static const kd::zero::query::RelationOf<CategoryState, MetaMessage>& messages();
-  static const kd::zero::query::RelationOf<CategoryState, Metadata>& metadata();
-  static const kd::zero::query::RelationOf<CategoryState, TagState>& tags();
   static const kd::zero::query::AttributeOf<CategoryState, bool>& inPerspective();
   static const kd::zero::query::AttributeOf<CategoryState, bool>& effectiveVisible();
   static const kd::zero::query::AttributeOf<CategoryState, bool>& dirty();
-  static const kd::zero::query::RelationOf<CategoryState, ControllableState>& contents();
+  static const kd::zero::query::RelationOf<CategoryState, CategoryState>& category();
   static const kd::zero::query::RelationOf<CategoryState, data::UserVisibleData>& data();
+  static const kd::zero::query::RelationOf<CategoryState, MetaMessage>& messages();
+  static const kd::zero::query::RelationOf<CategoryState, Metadata>& metadata();
+  static const kd::zero::query::RelationOf<CategoryState, TagState>& tags();
+  static const kd::zero::query::RelationOf<CategoryState, ControllableState>& contents();
 };
 
 class FUNDIX_EXPORT CategoryState::Impl : public ControllableState::Impl {
@@ -174,8 +174,8 @@ class FUNDIX_EXPORT CategoryState::Constrainables : public ControllableState::Co
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
-  kd::zero::query::InstanceRelation<ControllableState> contents;
   kd::zero::query::InstanceRelation<data::UserVisibleData> data;
+  kd::zero::query::InstanceRelation<ControllableState> contents;
 };
 
 inline CategoryState::CategoryState(Impl* impl) noexcept : ControllableState(impl) {}

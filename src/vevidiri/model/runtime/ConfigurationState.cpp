@@ -293,6 +293,16 @@ ConfigurationState::Builder::Builder() = default;
 
 ConfigurationState::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
+const query::AttributeOf<ConfigurationState, bool>& ConfigurationState::preinitialized() {
+  return query::staticConstrainable<query::AttributeOf<ConfigurationState, bool>,
+      Meta::at<Meta::kConfigurationState_Preinitialized>>();
+}
+
+const query::RelationOf<ConfigurationState, ext::ConfigStore>& ConfigurationState::configStore() {
+  return query::staticConstrainable<query::RelationOf<ConfigurationState, ext::ConfigStore>,
+      Meta::at<Meta::kConfigurationState_ConfigStore>>();
+}
+
 const query::RelationOf<ConfigurationState, ParamState>& ConfigurationState::params() {
   return query::staticConstrainable<query::RelationOf<ConfigurationState, ParamState>,
       Meta::at<Meta::kConfigurationState_Params>>();
@@ -328,19 +338,13 @@ const query::RelationOf<ConfigurationState, MetaMessage>& ConfigurationState::gl
       Meta::at<Meta::kConfigurationState_GlobalMessages>>();
 }
 
-const query::RelationOf<ConfigurationState, ext::ConfigStore>& ConfigurationState::configStore() {
-  return query::staticConstrainable<query::RelationOf<ConfigurationState, ext::ConfigStore>,
-      Meta::at<Meta::kConfigurationState_ConfigStore>>();
-}
-
-const query::AttributeOf<ConfigurationState, bool>& ConfigurationState::preinitialized() {
-  return query::staticConstrainable<query::AttributeOf<ConfigurationState, bool>,
-      Meta::at<Meta::kConfigurationState_Preinitialized>>();
-}
-
 ConfigurationState::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : kd::zero::ModelElement::Constrainables(query, type, mode),
+    preinitialized(query::InstanceAttachment(*this),
+    Meta::at<Meta::kConfigurationState_Preinitialized>()),
+    configStore(query::InstanceAttachment(*this),
+    Meta::at<Meta::kConfigurationState_ConfigStore>()),
     params(query::InstanceAttachment(*this), Meta::at<Meta::kConfigurationState_Params>()),
     profiles(query::InstanceAttachment(*this), Meta::at<Meta::kConfigurationState_Profiles>()),
     categories(query::InstanceAttachment(*this), Meta::at<Meta::kConfigurationState_Categories>()),
@@ -350,11 +354,7 @@ ConfigurationState::Constrainables::Constrainables(query::AbstractQuery& query,
     productions(query::InstanceAttachment(*this),
     Meta::at<Meta::kConfigurationState_Productions>()),
     globalMessages(query::InstanceAttachment(*this),
-    Meta::at<Meta::kConfigurationState_GlobalMessages>()),
-    configStore(query::InstanceAttachment(*this),
-    Meta::at<Meta::kConfigurationState_ConfigStore>()),
-    preinitialized(query::InstanceAttachment(*this),
-    Meta::at<Meta::kConfigurationState_Preinitialized>()) {}
+    Meta::at<Meta::kConfigurationState_GlobalMessages>()) {}
 
 ConfigurationState::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

@@ -96,6 +96,8 @@ class FUNDIX_EXPORT ConfigurationState : public kd::zero::ModelElement {
   bool getPreinitialized() const;
   void setPreinitialized(bool value) const;
 
+  static const kd::zero::query::AttributeOf<ConfigurationState, bool>& preinitialized();
+  static const kd::zero::query::RelationOf<ConfigurationState, ext::ConfigStore>& configStore();
   static const kd::zero::query::RelationOf<ConfigurationState, ParamState>& params();
   static const kd::zero::query::RelationOf<ConfigurationState, ProfileState>& profiles();
   static const kd::zero::query::RelationOf<ConfigurationState, CategoryState>& categories();
@@ -103,8 +105,6 @@ class FUNDIX_EXPORT ConfigurationState : public kd::zero::ModelElement {
   static const kd::zero::query::RelationOf<ConfigurationState, PerspectiveState>& perspectives();
   static const kd::zero::query::RelationOf<ConfigurationState, ProductionState>& productions();
   static const kd::zero::query::RelationOf<ConfigurationState, MetaMessage>& globalMessages();
-  static const kd::zero::query::RelationOf<ConfigurationState, ext::ConfigStore>& configStore();
-  static const kd::zero::query::AttributeOf<ConfigurationState, bool>& preinitialized();
 };
 
 class FUNDIX_EXPORT ConfigurationState::Impl : public members::Element {
@@ -286,6 +286,8 @@ class FUNDIX_EXPORT ConfigurationState::Constrainables
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
+  kd::zero::query::InstanceAttribute<bool> preinitialized;
+  kd::zero::query::InstanceRelation<ext::ConfigStore> configStore;
   kd::zero::query::InstanceRelation<ParamState> params;
   kd::zero::query::InstanceRelation<ProfileState> profiles;
   kd::zero::query::InstanceRelation<CategoryState> categories;
@@ -293,8 +295,6 @@ class FUNDIX_EXPORT ConfigurationState::Constrainables
   kd::zero::query::InstanceRelation<PerspectiveState> perspectives;
   kd::zero::query::InstanceRelation<ProductionState> productions;
   kd::zero::query::InstanceRelation<MetaMessage> globalMessages;
-  kd::zero::query::InstanceRelation<ext::ConfigStore> configStore;
-  kd::zero::query::InstanceAttribute<bool> preinitialized;
 };
 
 inline ConfigurationState::ConfigurationState(Impl* impl) noexcept : kd::zero::ModelElement(impl) {}

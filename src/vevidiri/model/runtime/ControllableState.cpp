@@ -177,6 +177,21 @@ const query::AttributeOf<ControllableState, bool>& ControllableState::initialize
       Meta::at<Meta::kGlobalState_Initialized>>();
 }
 
+const query::AttributeOf<ControllableState, bool>& ControllableState::inPerspective() {
+  return query::staticConstrainable<query::AttributeOf<ControllableState, bool>,
+      Meta::at<Meta::kControllableState_InPerspective>>();
+}
+
+const query::AttributeOf<ControllableState, bool>& ControllableState::effectiveVisible() {
+  return query::staticConstrainable<query::AttributeOf<ControllableState, bool>,
+      Meta::at<Meta::kControllableState_EffectiveVisible>>();
+}
+
+const query::AttributeOf<ControllableState, bool>& ControllableState::dirty() {
+  return query::staticConstrainable<query::AttributeOf<ControllableState, bool>,
+      Meta::at<Meta::kControllableState_Dirty>>();
+}
+
 const query::RelationOf<ControllableState, CategoryState>& ControllableState::category() {
   return query::staticConstrainable<query::RelationOf<ControllableState, CategoryState>,
       Meta::at<Meta::kControllableState_Category>>();
@@ -197,33 +212,18 @@ const query::RelationOf<ControllableState, TagState>& ControllableState::tags() 
       Meta::at<Meta::kControllableState_Tags>>();
 }
 
-const query::AttributeOf<ControllableState, bool>& ControllableState::inPerspective() {
-  return query::staticConstrainable<query::AttributeOf<ControllableState, bool>,
-      Meta::at<Meta::kControllableState_InPerspective>>();
-}
-
-const query::AttributeOf<ControllableState, bool>& ControllableState::effectiveVisible() {
-  return query::staticConstrainable<query::AttributeOf<ControllableState, bool>,
-      Meta::at<Meta::kControllableState_EffectiveVisible>>();
-}
-
-const query::AttributeOf<ControllableState, bool>& ControllableState::dirty() {
-  return query::staticConstrainable<query::AttributeOf<ControllableState, bool>,
-      Meta::at<Meta::kControllableState_Dirty>>();
-}
-
 ControllableState::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : GlobalState::Constrainables(query, type, mode),
-    category(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Category>()),
-    messages(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Messages>()),
-    metadata(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Metadata>()),
-    tags(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Tags>()),
     inPerspective(query::InstanceAttachment(*this),
     Meta::at<Meta::kControllableState_InPerspective>()),
     effectiveVisible(query::InstanceAttachment(*this),
     Meta::at<Meta::kControllableState_EffectiveVisible>()),
-    dirty(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Dirty>()) {}
+    dirty(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Dirty>()),
+    category(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Category>()),
+    messages(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Messages>()),
+    metadata(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Metadata>()),
+    tags(query::InstanceAttachment(*this), Meta::at<Meta::kControllableState_Tags>()) {}
 
 ControllableState::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

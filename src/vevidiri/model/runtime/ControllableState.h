@@ -70,13 +70,13 @@ class FUNDIX_EXPORT ControllableState : public GlobalState {
 
   static const kd::zero::query::AttributeOf<ControllableState, std::u16string>& key();
   static const kd::zero::query::AttributeOf<ControllableState, bool>& initialized();
+  static const kd::zero::query::AttributeOf<ControllableState, bool>& inPerspective();
+  static const kd::zero::query::AttributeOf<ControllableState, bool>& effectiveVisible();
+  static const kd::zero::query::AttributeOf<ControllableState, bool>& dirty();
   static const kd::zero::query::RelationOf<ControllableState, CategoryState>& category();
   static const kd::zero::query::RelationOf<ControllableState, MetaMessage>& messages();
   static const kd::zero::query::RelationOf<ControllableState, Metadata>& metadata();
   static const kd::zero::query::RelationOf<ControllableState, TagState>& tags();
-  static const kd::zero::query::AttributeOf<ControllableState, bool>& inPerspective();
-  static const kd::zero::query::AttributeOf<ControllableState, bool>& effectiveVisible();
-  static const kd::zero::query::AttributeOf<ControllableState, bool>& dirty();
 };
 
 class FUNDIX_EXPORT ControllableState::Impl : public GlobalState::Impl {
@@ -212,13 +212,13 @@ class FUNDIX_EXPORT ControllableState::Constrainables : public GlobalState::Cons
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
+  kd::zero::query::InstanceAttribute<bool> inPerspective;
+  kd::zero::query::InstanceAttribute<bool> effectiveVisible;
+  kd::zero::query::InstanceAttribute<bool> dirty;
   kd::zero::query::InstanceRelation<CategoryState> category;
   kd::zero::query::InstanceRelation<MetaMessage> messages;
   kd::zero::query::InstanceRelation<Metadata> metadata;
   kd::zero::query::InstanceRelation<TagState> tags;
-  kd::zero::query::InstanceAttribute<bool> inPerspective;
-  kd::zero::query::InstanceAttribute<bool> effectiveVisible;
-  kd::zero::query::InstanceAttribute<bool> dirty;
 };
 
 inline ControllableState::ControllableState(Impl* impl) noexcept : GlobalState(impl) {}

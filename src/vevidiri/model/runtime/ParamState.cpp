@@ -225,26 +225,6 @@ const query::AttributeOf<ParamState, bool>& ParamState::initialized() {
       Meta::at<Meta::kGlobalState_Initialized>>();
 }
 
-const query::RelationOf<ParamState, CategoryState>& ParamState::category() {
-  return query::staticConstrainable<query::RelationOf<ParamState, CategoryState>,
-      Meta::at<Meta::kControllableState_Category>>();
-}
-
-const query::RelationOf<ParamState, MetaMessage>& ParamState::messages() {
-  return query::staticConstrainable<query::RelationOf<ParamState, MetaMessage>,
-      Meta::at<Meta::kControllableState_Messages>>();
-}
-
-const query::RelationOf<ParamState, Metadata>& ParamState::metadata() {
-  return query::staticConstrainable<query::RelationOf<ParamState, Metadata>,
-      Meta::at<Meta::kControllableState_Metadata>>();
-}
-
-const query::RelationOf<ParamState, TagState>& ParamState::tags() {
-  return query::staticConstrainable<query::RelationOf<ParamState, TagState>,
-      Meta::at<Meta::kControllableState_Tags>>();
-}
-
 const query::AttributeOf<ParamState, bool>& ParamState::inPerspective() {
   return query::staticConstrainable<query::AttributeOf<ParamState, bool>,
       Meta::at<Meta::kControllableState_InPerspective>>();
@@ -285,16 +265,6 @@ const query::AttributeOf<ParamState, std::u16string>& ParamState::typeName() {
       Meta::at<Meta::kParamState_TypeName>>();
 }
 
-const query::RelationOf<ParamState, data::ParamData>& ParamState::data() {
-  return query::staticConstrainable<query::RelationOf<ParamState, data::ParamData>,
-      Meta::at<Meta::kParamState_Data>>();
-}
-
-const query::RelationOf<ParamState, data::ParamData>& ParamState::default_() {
-  return query::staticConstrainable<query::RelationOf<ParamState, data::ParamData>,
-      Meta::at<Meta::kParamState_Default>>();
-}
-
 const query::AttributeOf<ParamState, bool>& ParamState::hasCachedExportedValue() {
   return query::staticConstrainable<query::AttributeOf<ParamState, bool>,
       Meta::at<Meta::kParamState_HasCachedExportedValue>>();
@@ -310,6 +280,36 @@ const query::AttributeOf<ParamState, std::u16string>& ParamState::cachedCode() {
       Meta::at<Meta::kParamState_CachedCode>>();
 }
 
+const query::RelationOf<ParamState, CategoryState>& ParamState::category() {
+  return query::staticConstrainable<query::RelationOf<ParamState, CategoryState>,
+      Meta::at<Meta::kControllableState_Category>>();
+}
+
+const query::RelationOf<ParamState, data::ParamData>& ParamState::data() {
+  return query::staticConstrainable<query::RelationOf<ParamState, data::ParamData>,
+      Meta::at<Meta::kParamState_Data>>();
+}
+
+const query::RelationOf<ParamState, data::ParamData>& ParamState::default_() {
+  return query::staticConstrainable<query::RelationOf<ParamState, data::ParamData>,
+      Meta::at<Meta::kParamState_Default>>();
+}
+
+const query::RelationOf<ParamState, MetaMessage>& ParamState::messages() {
+  return query::staticConstrainable<query::RelationOf<ParamState, MetaMessage>,
+      Meta::at<Meta::kControllableState_Messages>>();
+}
+
+const query::RelationOf<ParamState, Metadata>& ParamState::metadata() {
+  return query::staticConstrainable<query::RelationOf<ParamState, Metadata>,
+      Meta::at<Meta::kControllableState_Metadata>>();
+}
+
+const query::RelationOf<ParamState, TagState>& ParamState::tags() {
+  return query::staticConstrainable<query::RelationOf<ParamState, TagState>,
+      Meta::at<Meta::kControllableState_Tags>>();
+}
+
 ParamState::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : ControllableState::Constrainables(query, type, mode),
@@ -318,12 +318,12 @@ ParamState::Constrainables::Constrainables(query::AbstractQuery& query,
     transient(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_Transient>()),
     awake(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_Awake>()),
     typeName(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_TypeName>()),
-    data(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_Data>()),
-    default_(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_Default>()),
     hasCachedExportedValue(query::InstanceAttachment(*this),
     Meta::at<Meta::kParamState_HasCachedExportedValue>()),
     hasCachedCode(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_HasCachedCode>()),
-    cachedCode(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_CachedCode>()) {}
+    cachedCode(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_CachedCode>()),
+    data(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_Data>()),
+    default_(query::InstanceAttachment(*this), Meta::at<Meta::kParamState_Default>()) {}
 
 ParamState::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

@@ -82,10 +82,6 @@ class FUNDIX_EXPORT ParamState : public ControllableState {
 
   static const kd::zero::query::AttributeOf<ParamState, std::u16string>& key();
   static const kd::zero::query::AttributeOf<ParamState, bool>& initialized();
-  static const kd::zero::query::RelationOf<ParamState, CategoryState>& category();
-  static const kd::zero::query::RelationOf<ParamState, MetaMessage>& messages();
-  static const kd::zero::query::RelationOf<ParamState, Metadata>& metadata();
-  static const kd::zero::query::RelationOf<ParamState, TagState>& tags();
   static const kd::zero::query::AttributeOf<ParamState, bool>& inPerspective();
   static const kd::zero::query::AttributeOf<ParamState, bool>& effectiveVisible();
   static const kd::zero::query::AttributeOf<ParamState, bool>& dirty();
@@ -94,11 +90,15 @@ class FUNDIX_EXPORT ParamState : public ControllableState {
   static const kd::zero::query::AttributeOf<ParamState, bool>& transient();
   static const kd::zero::query::AttributeOf<ParamState, bool>& awake();
   static const kd::zero::query::AttributeOf<ParamState, std::u16string>& typeName();
-  static const kd::zero::query::RelationOf<ParamState, data::ParamData>& data();
-  static const kd::zero::query::RelationOf<ParamState, data::ParamData>& default_();
   static const kd::zero::query::AttributeOf<ParamState, bool>& hasCachedExportedValue();
   static const kd::zero::query::AttributeOf<ParamState, bool>& hasCachedCode();
   static const kd::zero::query::AttributeOf<ParamState, std::u16string>& cachedCode();
+  static const kd::zero::query::RelationOf<ParamState, CategoryState>& category();
+  static const kd::zero::query::RelationOf<ParamState, data::ParamData>& data();
+  static const kd::zero::query::RelationOf<ParamState, data::ParamData>& default_();
+  static const kd::zero::query::RelationOf<ParamState, MetaMessage>& messages();
+  static const kd::zero::query::RelationOf<ParamState, Metadata>& metadata();
+  static const kd::zero::query::RelationOf<ParamState, TagState>& tags();
 };
 
 class FUNDIX_EXPORT ParamState::Impl : public ControllableState::Impl {
@@ -295,11 +295,11 @@ class FUNDIX_EXPORT ParamState::Constrainables : public ControllableState::Const
   kd::zero::query::InstanceAttribute<bool> transient;
   kd::zero::query::InstanceAttribute<bool> awake;
   kd::zero::query::InstanceAttribute<std::u16string> typeName;
-  kd::zero::query::InstanceRelation<data::ParamData> data;
-  kd::zero::query::InstanceRelation<data::ParamData> default_;
   kd::zero::query::InstanceAttribute<bool> hasCachedExportedValue;
   kd::zero::query::InstanceAttribute<bool> hasCachedCode;
   kd::zero::query::InstanceAttribute<std::u16string> cachedCode;
+  kd::zero::query::InstanceRelation<data::ParamData> data;
+  kd::zero::query::InstanceRelation<data::ParamData> default_;
 };
 
 inline ParamState::ParamState(Impl* impl) noexcept : ControllableState(impl) {}

@@ -105,16 +105,6 @@ const query::AttributeOf<PerspectiveState, std::u16string>& PerspectiveState::id
       Meta::at<Meta::kGenericUserVisibleState_Id>>();
 }
 
-const query::RelationOf<PerspectiveState, Metadata>& PerspectiveState::metadata() {
-  return query::staticConstrainable<query::RelationOf<PerspectiveState, Metadata>,
-      Meta::at<Meta::kGenericUserVisibleState_Metadata>>();
-}
-
-const query::RelationOf<PerspectiveState, ControllableState>& PerspectiveState::members() {
-  return query::staticConstrainable<query::RelationOf<PerspectiveState, ControllableState>,
-      Meta::at<Meta::kPerspectiveState_Members>>();
-}
-
 const query::AttributeOf<PerspectiveState, bool>& PerspectiveState::isActive() {
   return query::staticConstrainable<query::AttributeOf<PerspectiveState, bool>,
       Meta::at<Meta::kPerspectiveState_IsActive>>();
@@ -125,12 +115,22 @@ const query::AttributeOf<PerspectiveState, bool>& PerspectiveState::isDefault() 
       Meta::at<Meta::kPerspectiveState_IsDefault>>();
 }
 
+const query::RelationOf<PerspectiveState, Metadata>& PerspectiveState::metadata() {
+  return query::staticConstrainable<query::RelationOf<PerspectiveState, Metadata>,
+      Meta::at<Meta::kGenericUserVisibleState_Metadata>>();
+}
+
+const query::RelationOf<PerspectiveState, ControllableState>& PerspectiveState::members() {
+  return query::staticConstrainable<query::RelationOf<PerspectiveState, ControllableState>,
+      Meta::at<Meta::kPerspectiveState_Members>>();
+}
+
 PerspectiveState::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : GenericUserVisibleState::Constrainables(query, type, mode),
-    members(query::InstanceAttachment(*this), Meta::at<Meta::kPerspectiveState_Members>()),
     isActive(query::InstanceAttachment(*this), Meta::at<Meta::kPerspectiveState_IsActive>()),
-    isDefault(query::InstanceAttachment(*this), Meta::at<Meta::kPerspectiveState_IsDefault>()) {}
+    isDefault(query::InstanceAttachment(*this), Meta::at<Meta::kPerspectiveState_IsDefault>()),
+    members(query::InstanceAttachment(*this), Meta::at<Meta::kPerspectiveState_Members>()) {}
 
 PerspectiveState::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

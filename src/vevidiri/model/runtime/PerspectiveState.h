@@ -52,10 +52,10 @@ class FUNDIX_EXPORT PerspectiveState : public GenericUserVisibleState {
   static const kd::zero::query::AttributeOf<PerspectiveState, bool>& enabled();
   static const kd::zero::query::AttributeOf<PerspectiveState, bool>& visible();
   static const kd::zero::query::AttributeOf<PerspectiveState, std::u16string>& id();
-  static const kd::zero::query::RelationOf<PerspectiveState, Metadata>& metadata();
-  static const kd::zero::query::RelationOf<PerspectiveState, ControllableState>& members();
   static const kd::zero::query::AttributeOf<PerspectiveState, bool>& isActive();
   static const kd::zero::query::AttributeOf<PerspectiveState, bool>& isDefault();
+  static const kd::zero::query::RelationOf<PerspectiveState, Metadata>& metadata();
+  static const kd::zero::query::RelationOf<PerspectiveState, ControllableState>& members();
 };
 
 class FUNDIX_EXPORT PerspectiveState::Impl : public GenericUserVisibleState::Impl {
@@ -160,9 +160,9 @@ class FUNDIX_EXPORT PerspectiveState::Constrainables
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
-  kd::zero::query::InstanceRelation<ControllableState> members;
   kd::zero::query::InstanceAttribute<bool> isActive;
   kd::zero::query::InstanceAttribute<bool> isDefault;
+  kd::zero::query::InstanceRelation<ControllableState> members;
 };
 
 inline PerspectiveState::PerspectiveState(Impl* impl) noexcept : GenericUserVisibleState(impl) {}

@@ -95,16 +95,6 @@ const query::AttributeOf<ProfileState, std::u16string>& ProfileState::id() {
       Meta::at<Meta::kGenericUserVisibleState_Id>>();
 }
 
-const query::RelationOf<ProfileState, Metadata>& ProfileState::metadata() {
-  return query::staticConstrainable<query::RelationOf<ProfileState, Metadata>,
-      Meta::at<Meta::kGenericUserVisibleState_Metadata>>();
-}
-
-const query::RelationOf<ProfileState, ext::ConfigProfile>& ProfileState::profile() {
-  return query::staticConstrainable<query::RelationOf<ProfileState, ext::ConfigProfile>,
-      Meta::at<Meta::kProfileState_Profile>>();
-}
-
 const query::AttributeOf<ProfileState, bool>& ProfileState::isActive() {
   return query::staticConstrainable<query::AttributeOf<ProfileState, bool>,
       Meta::at<Meta::kProfileState_IsActive>>();
@@ -115,12 +105,22 @@ const query::AttributeOf<ProfileState, bool>& ProfileState::isDefault() {
       Meta::at<Meta::kProfileState_IsDefault>>();
 }
 
+const query::RelationOf<ProfileState, ext::ConfigProfile>& ProfileState::profile() {
+  return query::staticConstrainable<query::RelationOf<ProfileState, ext::ConfigProfile>,
+      Meta::at<Meta::kProfileState_Profile>>();
+}
+
+const query::RelationOf<ProfileState, Metadata>& ProfileState::metadata() {
+  return query::staticConstrainable<query::RelationOf<ProfileState, Metadata>,
+      Meta::at<Meta::kGenericUserVisibleState_Metadata>>();
+}
+
 ProfileState::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : GenericUserVisibleState::Constrainables(query, type, mode),
-    profile(query::InstanceAttachment(*this), Meta::at<Meta::kProfileState_Profile>()),
     isActive(query::InstanceAttachment(*this), Meta::at<Meta::kProfileState_IsActive>()),
-    isDefault(query::InstanceAttachment(*this), Meta::at<Meta::kProfileState_IsDefault>()) {}
+    isDefault(query::InstanceAttachment(*this), Meta::at<Meta::kProfileState_IsDefault>()),
+    profile(query::InstanceAttachment(*this), Meta::at<Meta::kProfileState_Profile>()) {}
 
 ProfileState::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

@@ -45,10 +45,10 @@ class FUNDIX_EXPORT ProfileState : public GenericUserVisibleState {
   static const kd::zero::query::AttributeOf<ProfileState, bool>& enabled();
   static const kd::zero::query::AttributeOf<ProfileState, bool>& visible();
   static const kd::zero::query::AttributeOf<ProfileState, std::u16string>& id();
-  static const kd::zero::query::RelationOf<ProfileState, Metadata>& metadata();
-  static const kd::zero::query::RelationOf<ProfileState, ext::ConfigProfile>& profile();
   static const kd::zero::query::AttributeOf<ProfileState, bool>& isActive();
   static const kd::zero::query::AttributeOf<ProfileState, bool>& isDefault();
+  static const kd::zero::query::RelationOf<ProfileState, ext::ConfigProfile>& profile();
+  static const kd::zero::query::RelationOf<ProfileState, Metadata>& metadata();
 };
 
 class FUNDIX_EXPORT ProfileState::Impl : public GenericUserVisibleState::Impl {
@@ -138,9 +138,9 @@ class FUNDIX_EXPORT ProfileState::Constrainables : public GenericUserVisibleStat
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
-  kd::zero::query::InstanceRelation<ext::ConfigProfile> profile;
   kd::zero::query::InstanceAttribute<bool> isActive;
   kd::zero::query::InstanceAttribute<bool> isDefault;
+  kd::zero::query::InstanceRelation<ext::ConfigProfile> profile;
 };
 
 inline ProfileState::ProfileState(Impl* impl) noexcept : GenericUserVisibleState(impl) {}

@@ -84,14 +84,14 @@ const query::AttributeOf<TagState, std::u16string>& TagState::id() {
       Meta::at<Meta::kGenericUserVisibleState_Id>>();
 }
 
-const query::RelationOf<TagState, Metadata>& TagState::metadata() {
-  return query::staticConstrainable<query::RelationOf<TagState, Metadata>,
-      Meta::at<Meta::kGenericUserVisibleState_Metadata>>();
-}
-
 const query::AttributeOf<TagState, TagType>& TagState::type() {
   return query::staticConstrainable<query::AttributeOf<TagState, TagType>,
       Meta::at<Meta::kTagState_Type>>();
+}
+
+const query::RelationOf<TagState, Metadata>& TagState::metadata() {
+  return query::staticConstrainable<query::RelationOf<TagState, Metadata>,
+      Meta::at<Meta::kGenericUserVisibleState_Metadata>>();
 }
 
 const query::RelationOf<TagState, ControllableState>& TagState::tagged() {

@@ -49,8 +49,8 @@ class FUNDIX_EXPORT TagState : public GenericUserVisibleState {
   static const kd::zero::query::AttributeOf<TagState, bool>& enabled();
   static const kd::zero::query::AttributeOf<TagState, bool>& visible();
   static const kd::zero::query::AttributeOf<TagState, std::u16string>& id();
-  static const kd::zero::query::RelationOf<TagState, Metadata>& metadata();
   static const kd::zero::query::AttributeOf<TagState, TagType>& type();
+  static const kd::zero::query::RelationOf<TagState, Metadata>& metadata();
   static const kd::zero::query::RelationOf<TagState, ControllableState>& tagged();
 };
 

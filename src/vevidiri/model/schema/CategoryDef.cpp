@@ -85,24 +85,9 @@ CategoryDef::Builder::Builder() = default;
 
 CategoryDef::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
-const query::RelationOf<CategoryDef, UnresolvedMessage>& CategoryDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<CategoryDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<CategoryDef, std::uint32_t>& CategoryDef::ordinal() {
   return query::staticConstrainable<query::AttributeOf<CategoryDef, std::uint32_t>,
       Meta::at<Meta::kReferableDef_Ordinal>>();
-}
-
-const query::RelationOf<CategoryDef, ControllerRef>& CategoryDef::controllers() {
-  return query::staticConstrainable<query::RelationOf<CategoryDef, ControllerRef>,
-      Meta::at<Meta::kControllableDef_Controllers>>();
-}
-
-const query::RelationOf<CategoryDef, FollowsDef>& CategoryDef::follows() {
-  return query::staticConstrainable<query::RelationOf<CategoryDef, FollowsDef>,
-      Meta::at<Meta::kControllableDef_Follows>>();
 }
 
 const query::AttributeOf<CategoryDef, bool>& CategoryDef::initDuringBuild() {
@@ -113,6 +98,21 @@ const query::AttributeOf<CategoryDef, bool>& CategoryDef::initDuringBuild() {
 const query::RelationOf<CategoryDef, runtime::CategoryState>& CategoryDef::initialState() {
   return query::staticConstrainable<query::RelationOf<CategoryDef, runtime::CategoryState>,
       Meta::at<Meta::kCategoryDef_InitialState>>();
+}
+
+const query::RelationOf<CategoryDef, UnresolvedMessage>& CategoryDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<CategoryDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
+}
+
+const query::RelationOf<CategoryDef, ControllerRef>& CategoryDef::controllers() {
+  return query::staticConstrainable<query::RelationOf<CategoryDef, ControllerRef>,
+      Meta::at<Meta::kControllableDef_Controllers>>();
+}
+
+const query::RelationOf<CategoryDef, FollowsDef>& CategoryDef::follows() {
+  return query::staticConstrainable<query::RelationOf<CategoryDef, FollowsDef>,
+      Meta::at<Meta::kControllableDef_Follows>>();
 }
 
 CategoryDef::Constrainables::Constrainables(query::AbstractQuery& query,

@@ -45,12 +45,12 @@ class FUNDIX_EXPORT CategoryDef : public ControllableDef {
   const kd::zero::PrimitiveSequence<GlobalNodeRef>& getTransitiveContents() const;
   kd::zero::PrimitiveSequence<GlobalNodeRef>& getTransitiveContentsMutable() const;
 
-  static const kd::zero::query::RelationOf<CategoryDef, UnresolvedMessage>& unresolvedMessages();
   static const kd::zero::query::AttributeOf<CategoryDef, std::uint32_t>& ordinal();
-  static const kd::zero::query::RelationOf<CategoryDef, ControllerRef>& controllers();
-  static const kd::zero::query::RelationOf<CategoryDef, FollowsDef>& follows();
   static const kd::zero::query::AttributeOf<CategoryDef, bool>& initDuringBuild();
   static const kd::zero::query::RelationOf<CategoryDef, runtime::CategoryState>& initialState();
+  static const kd::zero::query::RelationOf<CategoryDef, UnresolvedMessage>& unresolvedMessages();
+  static const kd::zero::query::RelationOf<CategoryDef, ControllerRef>& controllers();
+  static const kd::zero::query::RelationOf<CategoryDef, FollowsDef>& follows();
 };
 
 class FUNDIX_EXPORT CategoryDef::Impl : public ControllableDef::Impl {

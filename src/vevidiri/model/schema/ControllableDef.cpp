@@ -129,14 +129,19 @@ bool ControllableDef::Impl::BuilderImpl::getInitDuringBuild() const {
   return kInitDuringBuild.getPending(*this, false);
 }
 
-const query::RelationOf<ControllableDef, UnresolvedMessage>& ControllableDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<ControllableDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<ControllableDef, std::uint32_t>& ControllableDef::ordinal() {
   return query::staticConstrainable<query::AttributeOf<ControllableDef, std::uint32_t>,
       Meta::at<Meta::kReferableDef_Ordinal>>();
+}
+
+const query::AttributeOf<ControllableDef, bool>& ControllableDef::initDuringBuild() {
+  return query::staticConstrainable<query::AttributeOf<ControllableDef, bool>,
+      Meta::at<Meta::kControllableDef_InitDuringBuild>>();
+}
+
+const query::RelationOf<ControllableDef, UnresolvedMessage>& ControllableDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<ControllableDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
 }
 
 const query::RelationOf<ControllableDef, ControllerRef>& ControllableDef::controllers() {
@@ -149,18 +154,13 @@ const query::RelationOf<ControllableDef, FollowsDef>& ControllableDef::follows()
       Meta::at<Meta::kControllableDef_Follows>>();
 }
 
-const query::AttributeOf<ControllableDef, bool>& ControllableDef::initDuringBuild() {
-  return query::staticConstrainable<query::AttributeOf<ControllableDef, bool>,
-      Meta::at<Meta::kControllableDef_InitDuringBuild>>();
-}
-
 ControllableDef::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : ReferableDef::Constrainables(query, type, mode),
-    controllers(query::InstanceAttachment(*this), Meta::at<Meta::kControllableDef_Controllers>()),
-    follows(query::InstanceAttachment(*this), Meta::at<Meta::kControllableDef_Follows>()),
     initDuringBuild(query::InstanceAttachment(*this),
-    Meta::at<Meta::kControllableDef_InitDuringBuild>()) {}
+    Meta::at<Meta::kControllableDef_InitDuringBuild>()),
+    controllers(query::InstanceAttachment(*this), Meta::at<Meta::kControllableDef_Controllers>()),
+    follows(query::InstanceAttachment(*this), Meta::at<Meta::kControllableDef_Follows>()) {}
 
 ControllableDef::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

@@ -59,12 +59,12 @@ class FUNDIX_EXPORT ControllableDef : public ReferableDef {
   bool getInitDuringBuild() const;
   void setInitDuringBuild(bool value) const;
 
+  static const kd::zero::query::AttributeOf<ControllableDef, std::uint32_t>& ordinal();
+  static const kd::zero::query::AttributeOf<ControllableDef, bool>& initDuringBuild();
   static const kd::zero::query::RelationOf<ControllableDef, UnresolvedMessage>&
       unresolvedMessages();
-  static const kd::zero::query::AttributeOf<ControllableDef, std::uint32_t>& ordinal();
   static const kd::zero::query::RelationOf<ControllableDef, ControllerRef>& controllers();
   static const kd::zero::query::RelationOf<ControllableDef, FollowsDef>& follows();
-  static const kd::zero::query::AttributeOf<ControllableDef, bool>& initDuringBuild();
 };
 
 class FUNDIX_EXPORT ControllableDef::Impl : public ReferableDef::Impl {
@@ -187,9 +187,9 @@ class FUNDIX_EXPORT ControllableDef::Constrainables : public ReferableDef::Const
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
+  kd::zero::query::InstanceAttribute<bool> initDuringBuild;
   kd::zero::query::InstanceRelation<ControllerRef> controllers;
   kd::zero::query::InstanceRelation<FollowsDef> follows;
-  kd::zero::query::InstanceAttribute<bool> initDuringBuild;
 };
 
 inline ControllableDef::ControllableDef(Impl* impl) noexcept : ReferableDef(impl) {}

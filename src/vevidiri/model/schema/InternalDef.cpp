@@ -35,14 +35,14 @@ void InternalDef::Impl::BuilderImpl::doSetId(const std::u16string& value) {
 
 std::u16string InternalDef::Impl::BuilderImpl::getId() const { return kId.getPending(*this, {}); }
 
-const query::RelationOf<InternalDef, UnresolvedMessage>& InternalDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<InternalDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<InternalDef, std::u16string>& InternalDef::id() {
   return query::staticConstrainable<query::AttributeOf<InternalDef, std::u16string>,
       Meta::at<Meta::kInternalDef_Id>>();
+}
+
+const query::RelationOf<InternalDef, UnresolvedMessage>& InternalDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<InternalDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
 }
 
 InternalDef::Constrainables::Constrainables(query::AbstractQuery& query,

@@ -28,8 +28,8 @@ class FUNDIX_EXPORT InternalDef : public BaseDef {
   const std::u16string& getId() const;
   void setId(const std::u16string& value) const;
 
-  static const kd::zero::query::RelationOf<InternalDef, UnresolvedMessage>& unresolvedMessages();
   static const kd::zero::query::AttributeOf<InternalDef, std::u16string>& id();
+  static const kd::zero::query::RelationOf<InternalDef, UnresolvedMessage>& unresolvedMessages();
 };
 
 class FUNDIX_EXPORT InternalDef::Impl : public BaseDef::Impl {

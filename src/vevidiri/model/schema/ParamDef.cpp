@@ -89,24 +89,9 @@ ParamDef::Builder::Builder() = default;
 
 ParamDef::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
-const query::RelationOf<ParamDef, UnresolvedMessage>& ParamDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<ParamDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<ParamDef, std::uint32_t>& ParamDef::ordinal() {
   return query::staticConstrainable<query::AttributeOf<ParamDef, std::uint32_t>,
       Meta::at<Meta::kReferableDef_Ordinal>>();
-}
-
-const query::RelationOf<ParamDef, ControllerRef>& ParamDef::controllers() {
-  return query::staticConstrainable<query::RelationOf<ParamDef, ControllerRef>,
-      Meta::at<Meta::kControllableDef_Controllers>>();
-}
-
-const query::RelationOf<ParamDef, FollowsDef>& ParamDef::follows() {
-  return query::staticConstrainable<query::RelationOf<ParamDef, FollowsDef>,
-      Meta::at<Meta::kControllableDef_Follows>>();
 }
 
 const query::AttributeOf<ParamDef, bool>& ParamDef::initDuringBuild() {
@@ -117,6 +102,21 @@ const query::AttributeOf<ParamDef, bool>& ParamDef::initDuringBuild() {
 const query::RelationOf<ParamDef, runtime::ParamState>& ParamDef::initialState() {
   return query::staticConstrainable<query::RelationOf<ParamDef, runtime::ParamState>,
       Meta::at<Meta::kParamDef_InitialState>>();
+}
+
+const query::RelationOf<ParamDef, UnresolvedMessage>& ParamDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<ParamDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
+}
+
+const query::RelationOf<ParamDef, ControllerRef>& ParamDef::controllers() {
+  return query::staticConstrainable<query::RelationOf<ParamDef, ControllerRef>,
+      Meta::at<Meta::kControllableDef_Controllers>>();
+}
+
+const query::RelationOf<ParamDef, FollowsDef>& ParamDef::follows() {
+  return query::staticConstrainable<query::RelationOf<ParamDef, FollowsDef>,
+      Meta::at<Meta::kControllableDef_Follows>>();
 }
 
 const query::RelationOf<ParamDef, ProductionRef>& ParamDef::productionRefs() {

@@ -43,12 +43,12 @@ class FUNDIX_EXPORT ParamDef : public ControllableDef {
   ProductionRef createIntoProductionRefs(members::BuilderWrapper<ProductionRef> child,
       const kd::zero::Uuid& uuid = {}) const;
 
-  static const kd::zero::query::RelationOf<ParamDef, UnresolvedMessage>& unresolvedMessages();
   static const kd::zero::query::AttributeOf<ParamDef, std::uint32_t>& ordinal();
-  static const kd::zero::query::RelationOf<ParamDef, ControllerRef>& controllers();
-  static const kd::zero::query::RelationOf<ParamDef, FollowsDef>& follows();
   static const kd::zero::query::AttributeOf<ParamDef, bool>& initDuringBuild();
   static const kd::zero::query::RelationOf<ParamDef, runtime::ParamState>& initialState();
+  static const kd::zero::query::RelationOf<ParamDef, UnresolvedMessage>& unresolvedMessages();
+  static const kd::zero::query::RelationOf<ParamDef, ControllerRef>& controllers();
+  static const kd::zero::query::RelationOf<ParamDef, FollowsDef>& follows();
   static const kd::zero::query::RelationOf<ParamDef, ProductionRef>& productionRefs();
 };
 

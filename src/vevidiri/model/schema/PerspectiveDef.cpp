@@ -91,19 +91,9 @@ PerspectiveDef::Builder::Builder() = default;
 
 PerspectiveDef::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
-const query::RelationOf<PerspectiveDef, UnresolvedMessage>& PerspectiveDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<PerspectiveDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<PerspectiveDef, std::u16string>& PerspectiveDef::id() {
   return query::staticConstrainable<query::AttributeOf<PerspectiveDef, std::u16string>,
       Meta::at<Meta::kInternalDef_Id>>();
-}
-
-const query::RelationOf<PerspectiveDef, runtime::PerspectiveState>& PerspectiveDef::initialState() {
-  return query::staticConstrainable<query::RelationOf<PerspectiveDef, runtime::PerspectiveState>,
-      Meta::at<Meta::kPerspectiveDef_InitialState>>();
 }
 
 const query::AttributeOf<PerspectiveDef, std::u16string>& PerspectiveDef::mainProfileId() {
@@ -111,12 +101,23 @@ const query::AttributeOf<PerspectiveDef, std::u16string>& PerspectiveDef::mainPr
       Meta::at<Meta::kPerspectiveDef_MainProfileId>>();
 }
 
+const query::RelationOf<PerspectiveDef, runtime::PerspectiveState>& PerspectiveDef::initialState() {
+  return query::staticConstrainable<query::RelationOf<PerspectiveDef, runtime::PerspectiveState>,
+      Meta::at<Meta::kPerspectiveDef_InitialState>>();
+}
+
+const query::RelationOf<PerspectiveDef, UnresolvedMessage>& PerspectiveDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<PerspectiveDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
+}
+
 PerspectiveDef::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : InternalDef::Constrainables(query, type, mode),
-    initialState(query::InstanceAttachment(*this), Meta::at<Meta::kPerspectiveDef_InitialState>()),
     mainProfileId(query::InstanceAttachment(*this),
-    Meta::at<Meta::kPerspectiveDef_MainProfileId>()) {}
+    Meta::at<Meta::kPerspectiveDef_MainProfileId>()),
+    initialState(query::InstanceAttachment(*this),
+    Meta::at<Meta::kPerspectiveDef_InitialState>()) {}
 
 PerspectiveDef::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

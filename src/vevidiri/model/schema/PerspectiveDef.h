@@ -44,11 +44,11 @@ class FUNDIX_EXPORT PerspectiveDef : public InternalDef {
   const std::u16string& getMainProfileId() const;
   void setMainProfileId(const std::u16string& value) const;
 
-  static const kd::zero::query::RelationOf<PerspectiveDef, UnresolvedMessage>& unresolvedMessages();
   static const kd::zero::query::AttributeOf<PerspectiveDef, std::u16string>& id();
+  static const kd::zero::query::AttributeOf<PerspectiveDef, std::u16string>& mainProfileId();
   static const kd::zero::query::RelationOf<PerspectiveDef, runtime::PerspectiveState>&
       initialState();
-  static const kd::zero::query::AttributeOf<PerspectiveDef, std::u16string>& mainProfileId();
+  static const kd::zero::query::RelationOf<PerspectiveDef, UnresolvedMessage>& unresolvedMessages();
 };
 
 class FUNDIX_EXPORT PerspectiveDef::Impl : public InternalDef::Impl {
@@ -148,8 +148,8 @@ class FUNDIX_EXPORT PerspectiveDef::Constrainables : public InternalDef::Constra
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
-  kd::zero::query::InstanceRelation<runtime::PerspectiveState> initialState;
   kd::zero::query::InstanceAttribute<std::u16string> mainProfileId;
+  kd::zero::query::InstanceRelation<runtime::PerspectiveState> initialState;
 };
 
 inline PerspectiveDef::PerspectiveDef(Impl* impl) noexcept : InternalDef(impl) {}

@@ -101,11 +101,6 @@ ProductionDef::Builder::Builder() = default;
 
 ProductionDef::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
-const query::RelationOf<ProductionDef, UnresolvedMessage>& ProductionDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<ProductionDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<ProductionDef, std::uint32_t>& ProductionDef::ordinal() {
   return query::staticConstrainable<query::AttributeOf<ProductionDef, std::uint32_t>,
       Meta::at<Meta::kReferableDef_Ordinal>>();
@@ -114,6 +109,11 @@ const query::AttributeOf<ProductionDef, std::uint32_t>& ProductionDef::ordinal()
 const query::RelationOf<ProductionDef, runtime::ProductionState>& ProductionDef::initialState() {
   return query::staticConstrainable<query::RelationOf<ProductionDef, runtime::ProductionState>,
       Meta::at<Meta::kProductionDef_InitialState>>();
+}
+
+const query::RelationOf<ProductionDef, UnresolvedMessage>& ProductionDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<ProductionDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
 }
 
 ProductionDef::Constrainables::Constrainables(query::AbstractQuery& query,

@@ -50,9 +50,9 @@ class FUNDIX_EXPORT ProductionDef : public ReferableDef {
   runtime::ProductionState getInitialState() const;
   void setInitialState(const runtime::ProductionState& value) const;
 
-  static const kd::zero::query::RelationOf<ProductionDef, UnresolvedMessage>& unresolvedMessages();
   static const kd::zero::query::AttributeOf<ProductionDef, std::uint32_t>& ordinal();
   static const kd::zero::query::RelationOf<ProductionDef, runtime::ProductionState>& initialState();
+  static const kd::zero::query::RelationOf<ProductionDef, UnresolvedMessage>& unresolvedMessages();
 };
 
 class FUNDIX_EXPORT ProductionDef::Impl : public ReferableDef::Impl {

@@ -71,19 +71,9 @@ ProfileDef::Builder::Builder() = default;
 
 ProfileDef::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
-const query::RelationOf<ProfileDef, UnresolvedMessage>& ProfileDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<ProfileDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<ProfileDef, std::u16string>& ProfileDef::id() {
   return query::staticConstrainable<query::AttributeOf<ProfileDef, std::u16string>,
       Meta::at<Meta::kInternalDef_Id>>();
-}
-
-const query::RelationOf<ProfileDef, runtime::ProfileState>& ProfileDef::initialState() {
-  return query::staticConstrainable<query::RelationOf<ProfileDef, runtime::ProfileState>,
-      Meta::at<Meta::kProfileDef_InitialState>>();
 }
 
 const query::AttributeOf<ProfileDef, std::u16string>& ProfileDef::perspectiveId() {
@@ -91,11 +81,21 @@ const query::AttributeOf<ProfileDef, std::u16string>& ProfileDef::perspectiveId(
       Meta::at<Meta::kProfileDef_PerspectiveId>>();
 }
 
+const query::RelationOf<ProfileDef, runtime::ProfileState>& ProfileDef::initialState() {
+  return query::staticConstrainable<query::RelationOf<ProfileDef, runtime::ProfileState>,
+      Meta::at<Meta::kProfileDef_InitialState>>();
+}
+
+const query::RelationOf<ProfileDef, UnresolvedMessage>& ProfileDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<ProfileDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
+}
+
 ProfileDef::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : InternalDef::Constrainables(query, type, mode),
-    initialState(query::InstanceAttachment(*this), Meta::at<Meta::kProfileDef_InitialState>()),
-    perspectiveId(query::InstanceAttachment(*this), Meta::at<Meta::kProfileDef_PerspectiveId>()) {}
+    perspectiveId(query::InstanceAttachment(*this), Meta::at<Meta::kProfileDef_PerspectiveId>()),
+    initialState(query::InstanceAttachment(*this), Meta::at<Meta::kProfileDef_InitialState>()) {}
 
 ProfileDef::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

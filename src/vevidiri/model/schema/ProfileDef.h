@@ -38,10 +38,10 @@ class FUNDIX_EXPORT ProfileDef : public InternalDef {
   const std::u16string& getPerspectiveId() const;
   void setPerspectiveId(const std::u16string& value) const;
 
-  static const kd::zero::query::RelationOf<ProfileDef, UnresolvedMessage>& unresolvedMessages();
   static const kd::zero::query::AttributeOf<ProfileDef, std::u16string>& id();
-  static const kd::zero::query::RelationOf<ProfileDef, runtime::ProfileState>& initialState();
   static const kd::zero::query::AttributeOf<ProfileDef, std::u16string>& perspectiveId();
+  static const kd::zero::query::RelationOf<ProfileDef, runtime::ProfileState>& initialState();
+  static const kd::zero::query::RelationOf<ProfileDef, UnresolvedMessage>& unresolvedMessages();
 };
 
 class FUNDIX_EXPORT ProfileDef::Impl : public InternalDef::Impl {
@@ -118,8 +118,8 @@ class FUNDIX_EXPORT ProfileDef::Constrainables : public InternalDef::Constrainab
       const std::pair<kd::zero::query::AbstractQuery&, const kd::zero::query::SearchClassMatchMode>&
       search);
 
-  kd::zero::query::InstanceRelation<runtime::ProfileState> initialState;
   kd::zero::query::InstanceAttribute<std::u16string> perspectiveId;
+  kd::zero::query::InstanceRelation<runtime::ProfileState> initialState;
 };
 
 inline ProfileDef::ProfileDef(Impl* impl) noexcept : InternalDef(impl) {}

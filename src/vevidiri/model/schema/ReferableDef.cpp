@@ -63,14 +63,14 @@ void ReferableDef::Impl::BuilderImpl::doAddSuccessors(std::initializer_list<std:
 
 void ReferableDef::Impl::BuilderImpl::doClearSuccessors() { kSuccessors.clearPending(*this); }
 
-const query::RelationOf<ReferableDef, UnresolvedMessage>& ReferableDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<ReferableDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<ReferableDef, std::uint32_t>& ReferableDef::ordinal() {
   return query::staticConstrainable<query::AttributeOf<ReferableDef, std::uint32_t>,
       Meta::at<Meta::kReferableDef_Ordinal>>();
+}
+
+const query::RelationOf<ReferableDef, UnresolvedMessage>& ReferableDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<ReferableDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
 }
 
 ReferableDef::Constrainables::Constrainables(query::AbstractQuery& query,

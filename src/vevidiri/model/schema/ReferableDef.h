@@ -39,8 +39,8 @@ class FUNDIX_EXPORT ReferableDef : public BaseDef {
   const kd::zero::PrimitiveSequence<std::uint32_t>& getSuccessors() const;
   kd::zero::PrimitiveSequence<std::uint32_t>& getSuccessorsMutable() const;
 
-  static const kd::zero::query::RelationOf<ReferableDef, UnresolvedMessage>& unresolvedMessages();
   static const kd::zero::query::AttributeOf<ReferableDef, std::uint32_t>& ordinal();
+  static const kd::zero::query::RelationOf<ReferableDef, UnresolvedMessage>& unresolvedMessages();
 };
 
 class FUNDIX_EXPORT ReferableDef::Impl : public BaseDef::Impl {

@@ -388,19 +388,24 @@ SchemaData::Builder::Builder() = default;
 
 SchemaData::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
-const query::RelationOf<SchemaData, runtime::Metadata>& SchemaData::metadata() {
-  return query::staticConstrainable<query::RelationOf<SchemaData, runtime::Metadata>,
-      Meta::at<Meta::kSchemaObjectDef_Metadata>>();
-}
-
 const query::AttributeOf<SchemaData, std::uint32_t>& SchemaData::version() {
   return query::staticConstrainable<query::AttributeOf<SchemaData, std::uint32_t>,
       Meta::at<Meta::kSchemaData_Version>>();
 }
 
+const query::AttributeOf<SchemaData, std::uint32_t>& SchemaData::nodeCount() {
+  return query::staticConstrainable<query::AttributeOf<SchemaData, std::uint32_t>,
+      Meta::at<Meta::kSchemaData_NodeCount>>();
+}
+
 const query::RelationOf<SchemaData, runtime::ConfigurationState>& SchemaData::runtimeState() {
   return query::staticConstrainable<query::RelationOf<SchemaData, runtime::ConfigurationState>,
       Meta::at<Meta::kSchemaData_RuntimeState>>();
+}
+
+const query::RelationOf<SchemaData, runtime::Metadata>& SchemaData::metadata() {
+  return query::staticConstrainable<query::RelationOf<SchemaData, runtime::Metadata>,
+      Meta::at<Meta::kSchemaObjectDef_Metadata>>();
 }
 
 const query::RelationOf<SchemaData, ParamDef>& SchemaData::params() {
@@ -438,15 +443,11 @@ const query::RelationOf<SchemaData, PerspectiveDef>& SchemaData::perspectives() 
       Meta::at<Meta::kSchemaData_Perspectives>>();
 }
 
-const query::AttributeOf<SchemaData, std::uint32_t>& SchemaData::nodeCount() {
-  return query::staticConstrainable<query::AttributeOf<SchemaData, std::uint32_t>,
-      Meta::at<Meta::kSchemaData_NodeCount>>();
-}
-
 SchemaData::Constrainables::Constrainables(query::AbstractQuery& query,
     const kd::zero::meta::Class& type, query::SearchClassMatchMode mode)
     : SchemaObjectDef::Constrainables(query, type, mode),
     version(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_Version>()),
+    nodeCount(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_NodeCount>()),
     runtimeState(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_RuntimeState>()),
     params(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_Params>()),
     categories(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_Categories>()),
@@ -454,8 +455,7 @@ SchemaData::Constrainables::Constrainables(query::AbstractQuery& query,
     services(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_Services>()),
     profiles(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_Profiles>()),
     tags(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_Tags>()),
-    perspectives(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_Perspectives>()),
-    nodeCount(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_NodeCount>()) {}
+    perspectives(query::InstanceAttachment(*this), Meta::at<Meta::kSchemaData_Perspectives>()) {}
 
 SchemaData::Constrainables::Constrainables(
     const std::pair<query::AbstractQuery&, const query::SearchClassMatchMode>& search)

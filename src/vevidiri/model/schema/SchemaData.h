@@ -131,9 +131,10 @@ class FUNDIX_EXPORT SchemaData : public SchemaObjectDef {
   std::uint32_t getNodeCount() const;
   void setNodeCount(std::uint32_t value) const;
 
-  static const kd::zero::query::RelationOf<SchemaData, runtime::Metadata>& metadata();
   static const kd::zero::query::AttributeOf<SchemaData, std::uint32_t>& version();
+  static const kd::zero::query::AttributeOf<SchemaData, std::uint32_t>& nodeCount();
   static const kd::zero::query::RelationOf<SchemaData, runtime::ConfigurationState>& runtimeState();
+  static const kd::zero::query::RelationOf<SchemaData, runtime::Metadata>& metadata();
   static const kd::zero::query::RelationOf<SchemaData, ParamDef>& params();
   static const kd::zero::query::RelationOf<SchemaData, CategoryDef>& categories();
   static const kd::zero::query::RelationOf<SchemaData, ProductionDef>& productions();
@@ -141,7 +142,6 @@ class FUNDIX_EXPORT SchemaData : public SchemaObjectDef {
   static const kd::zero::query::RelationOf<SchemaData, ProfileDef>& profiles();
   static const kd::zero::query::RelationOf<SchemaData, TagDef>& tags();
   static const kd::zero::query::RelationOf<SchemaData, PerspectiveDef>& perspectives();
-  static const kd::zero::query::AttributeOf<SchemaData, std::uint32_t>& nodeCount();
 };
 
 class FUNDIX_EXPORT SchemaData::Impl : public SchemaObjectDef::Impl {
@@ -443,6 +443,7 @@ class FUNDIX_EXPORT SchemaData::Constrainables : public SchemaObjectDef::Constra
       search);
 
   kd::zero::query::InstanceAttribute<std::uint32_t> version;
+  kd::zero::query::InstanceAttribute<std::uint32_t> nodeCount;
   kd::zero::query::InstanceRelation<runtime::ConfigurationState> runtimeState;
   kd::zero::query::InstanceRelation<ParamDef> params;
   kd::zero::query::InstanceRelation<CategoryDef> categories;
@@ -451,7 +452,6 @@ class FUNDIX_EXPORT SchemaData::Constrainables : public SchemaObjectDef::Constra
   kd::zero::query::InstanceRelation<ProfileDef> profiles;
   kd::zero::query::InstanceRelation<TagDef> tags;
   kd::zero::query::InstanceRelation<PerspectiveDef> perspectives;
-  kd::zero::query::InstanceAttribute<std::uint32_t> nodeCount;
 };
 
 inline SchemaData::SchemaData(Impl* impl) noexcept : SchemaObjectDef(impl) {}

@@ -34,14 +34,14 @@ ServiceDef::Builder::Builder() = default;
 
 ServiceDef::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
-const query::RelationOf<ServiceDef, UnresolvedMessage>& ServiceDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<ServiceDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<ServiceDef, std::uint32_t>& ServiceDef::ordinal() {
   return query::staticConstrainable<query::AttributeOf<ServiceDef, std::uint32_t>,
       Meta::at<Meta::kReferableDef_Ordinal>>();
+}
+
+const query::RelationOf<ServiceDef, UnresolvedMessage>& ServiceDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<ServiceDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
 }
 
 ServiceDef::Constrainables::Constrainables(query::AbstractQuery& query,

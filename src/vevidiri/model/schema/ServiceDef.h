@@ -23,8 +23,8 @@ class FUNDIX_EXPORT ServiceDef : public ReferableDef {
   Impl* get() const noexcept;
   Impl* operator->() const;
 
-  static const kd::zero::query::RelationOf<ServiceDef, UnresolvedMessage>& unresolvedMessages();
   static const kd::zero::query::AttributeOf<ServiceDef, std::uint32_t>& ordinal();
+  static const kd::zero::query::RelationOf<ServiceDef, UnresolvedMessage>& unresolvedMessages();
 };
 
 class FUNDIX_EXPORT ServiceDef::Impl : public ReferableDef::Impl {

@@ -56,11 +56,6 @@ TagDef::Builder::Builder() = default;
 
 TagDef::Builder::Builder(const kd::zero::Model& model) : ConcreteBuilder(model) {}
 
-const query::RelationOf<TagDef, UnresolvedMessage>& TagDef::unresolvedMessages() {
-  return query::staticConstrainable<query::RelationOf<TagDef, UnresolvedMessage>,
-      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
-}
-
 const query::AttributeOf<TagDef, std::u16string>& TagDef::id() {
   return query::staticConstrainable<query::AttributeOf<TagDef, std::u16string>,
       Meta::at<Meta::kInternalDef_Id>>();
@@ -69,6 +64,11 @@ const query::AttributeOf<TagDef, std::u16string>& TagDef::id() {
 const query::RelationOf<TagDef, runtime::TagState>& TagDef::initialState() {
   return query::staticConstrainable<query::RelationOf<TagDef, runtime::TagState>,
       Meta::at<Meta::kTagDef_InitialState>>();
+}
+
+const query::RelationOf<TagDef, UnresolvedMessage>& TagDef::unresolvedMessages() {
+  return query::staticConstrainable<query::RelationOf<TagDef, UnresolvedMessage>,
+      Meta::at<Meta::kBaseDef_UnresolvedMessages>>();
 }
 
 TagDef::Constrainables::Constrainables(query::AbstractQuery& query,

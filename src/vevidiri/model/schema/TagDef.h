@@ -33,9 +33,9 @@ class FUNDIX_EXPORT TagDef : public InternalDef {
   runtime::TagState getInitialState() const;
   void setInitialState(const runtime::TagState& value) const;
 
-  static const kd::zero::query::RelationOf<TagDef, UnresolvedMessage>& unresolvedMessages();
   static const kd::zero::query::AttributeOf<TagDef, std::u16string>& id();
   static const kd::zero::query::RelationOf<TagDef, runtime::TagState>& initialState();
+  static const kd::zero::query::RelationOf<TagDef, UnresolvedMessage>& unresolvedMessages();
 };
 
 class FUNDIX_EXPORT TagDef::Impl : public InternalDef::Impl {
