@@ -66,7 +66,7 @@ ModelElement Builder::doCreate(bool nested, const Uuid& uuid) {
   return element;
 }
 
-ModelElement Builder::createChild(Builder& child) {
+ModelElement Builder::createChild(Builder& child) const {
   if (m_orchestrator) {
     m_orchestrator->addBuilder(&child);
   } else {

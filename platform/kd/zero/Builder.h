@@ -35,7 +35,7 @@ class FUNDIX_EXPORT ModelElement::Builder {
   /// With `nested` the element is neither announced nor given its children.
   virtual ModelElement doCreate(bool nested, const Uuid& uuid);
   /// Creates the element of a child builder as a part of this builder's running creation.
-  ModelElement createChild(Builder& child);
+  ModelElement createChild(Builder& child) const;
 
   /// A new element of the builder's class with its defaults, for `Impl::enrol` to take over.
   virtual Impl* construct(const Uuid& uuid) = 0;

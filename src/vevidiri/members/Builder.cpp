@@ -3,6 +3,11 @@
 #include "vevidiri/members/Element.h"
 
 namespace vevidiri::members {
+namespace {
+
+constinit const std::any kNothing;
+
+}  // namespace
 
 Builder::Builder(const Level& level, kd::zero::Model model)
     : ModelElement::Builder(std::move(model), level.propertyCount + 1), m_level(&level) {}
@@ -14,9 +19,12 @@ std::any& Builder::pending(const Member& member) {
   return m_pending[member.index()];
 }
 
+const std::any& Builder::pending(const Member& member) const noexcept {
+  return member.index() < m_pending.size() ? m_pending[member.index()] : kNothing;
+}
+
 const std::any& Builder::given(const Member& member) const noexcept {
-  static const std::any kNothing;
-  return isSet(member) && member.index() < m_pending.size() ? m_pending[member.index()] : kNothing;
+  return isSet(member) ? pending(member) : kNothing;
 }
 
 unsigned long Builder::doSetOrAdd(const meta::Property& property, const Value& value) {

@@ -33,6 +33,7 @@ class FUNDIX_EXPORT Builder : public ModelElement::Builder {
   using ModelElement::Builder::isSet;
   bool isSet(const Member& member) const noexcept { return isSet(member.index()); }
   std::any& pending(const Member& member);
+  const std::any& pending(const Member& member) const noexcept;
   /// An empty cell unless the property's set bit is on.
   const std::any& given(const Member& member) const noexcept;
 

@@ -30,7 +30,8 @@ bool Containment::collectChild(std::any& pending,
   return true;
 }
 
-ModelElement Containment::createPending(ModelElement::Builder& builder, std::any& pending) {
+ModelElement Containment::createPending(const ModelElement::Builder& builder,
+                                        const std::any& pending) {
   const auto& child = contentsOf<ChildBuilder>(pending).builder;
   return child ? builder.createChild(*child) : ModelElement();
 }

@@ -17,7 +17,7 @@ class FUNDIX_EXPORT Containment final : public SingleElement {
   void setPending(Builder& builder, std::unique_ptr<ModelElement::Builder> child) const;
   /// Creates the child that the builder holds, if any.
   template <class Handle>
-  Handle createPending(Builder& builder) const {
+  Handle createPending(const Builder& builder) const {
     return kd::zero::uncheckedCast<Handle>(createPending(builder, builder.pending(*this)));
   }
 
@@ -28,7 +28,7 @@ class FUNDIX_EXPORT Containment final : public SingleElement {
   void doDestroy(Owner& owner) const override;
 
  private:
-  static ModelElement createPending(ModelElement::Builder& builder, std::any& pending);
+  static ModelElement createPending(const ModelElement::Builder& builder, const std::any& pending);
 
   ModelElement createInto(Owner& owner, ModelElement::Builder& child,
                           const kd::zero::Uuid& uuid) const;

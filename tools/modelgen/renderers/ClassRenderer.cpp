@@ -12,17 +12,19 @@ namespace {
 
 Fields functionFields(const Function& function) {
   std::string parameters;
+  std::string parametersWithDefaults;
   std::string arguments;
   for (const Parameter& parameter : function.parameters) {
     const std::string comma = parameters.empty() ? "" : ", ";
-    parameters += comma + parameter.type + " " + parameter.name;
+    const std::string declaration = comma + parameter.type + " " + parameter.name;
+    parameters += declaration;
+    parametersWithDefaults += declaration + (parameter.isOptional ? " = {}" : "");
     arguments += comma + parameter.name;
   }
-  // A new element's UUID may be left out, which the handle's declaration alone says.
   return {{"result", function.result},
           {"function", function.name},
           {"parameters", parameters},
-          {"parametersWithDefaults", replaceAll(parameters, "Uuid& uuid", "Uuid& uuid = {}")},
+          {"parametersWithDefaults", parametersWithDefaults},
           {"arguments", arguments},
           {"statement", function.statement},
           {"returns", function.result != "void"},

@@ -10,6 +10,7 @@ namespace {
 
 const Parameter kKeyParameter{"const std::u16string&", "value"};
 const Parameter kChildParameter{"std::unique_ptr<kd::zero::ModelElement::Builder>", "child"};
+const Parameter kUuidParameter{.type = "const kd::zero::Uuid&", .name = "uuid", .isOptional = true};
 
 /// Adds up the code of one property from the groups of functions that its kind has.
 class Speller {
@@ -83,11 +84,11 @@ class Speller {
     collector(verb, value, value.name, value, value.name);
   }
 
-  void pendingGetter(const std::string& result, const std::string& statement, bool isConst) {
+  void pendingGetter(const std::string& result, const std::string& statement) {
     m_code.builderLevel.push_back({.result = result,
                                    .name = "get" + m_name,
                                    .statement = "return " + statement,
-                                   .isConst = isConst});
+                                   .isConst = true});
   }
 
   void clearer() {
@@ -111,18 +112,25 @@ class Speller {
     const Parameter wrapper{"members::BuilderWrapper<" + m_target + ">", "child"};
     m_code.accessors.push_back({.result = m_target,
                                 .name = "createInto" + m_name,
-                                .parameters = {wrapper, {"const kd::zero::Uuid&", "uuid"}},
+                                .parameters = {wrapper, kUuidParameter},
                                 .statement = "return " + call("createInto", "child, uuid"),
                                 .needsTarget = true});
     collector(verb, kChildParameter, "std::move(child)", wrapper, "child->clone()");
   }
 
+  /// A number or a truth value is passed by value, anything else by reference.
+  Parameter valueParameter(const std::string& type) const {
+    const bool isSmall =
+        m_property.type->isPrimitive() && !m_property.type->isText() && !m_property.isOptional();
+    return {isSmall ? type : "const " + type + "&", "value"};
+  }
+
   void attribute() {
     const std::string type = cppType(m_property, package());
-    const Parameter value{isScalar(m_property) ? type : "const " + type + "&", "value"};
+    const Parameter value = valueParameter(type);
     const std::string byDefault = cppDefault(m_property, package());
     if (isScalar(m_property) || byDefault != "{}") m_code.fieldDefault = byDefault;
-    reader(value.type, "get", m_field);
+    reader(isScalar(m_property) ? type : value.type, "get", m_field);
     if (m_property.keyedMaps.empty()) {
       is("Attribute", type, type);
       setter(value);
@@ -132,7 +140,7 @@ class Speller {
       keySetter();
     }
     collector("set", value);
-    pendingGetter(type, call("getPending", byDefault), true);
+    pendingGetter(type, call("getPending", byDefault));
   }
 
   void keySetter() {
@@ -150,7 +158,7 @@ class Speller {
     reader(value.type, "get", m_field + ".get()");
     setter(value);
     collector("set", value);
-    pendingGetter(value.type, call("getPending"), true);
+    pendingGetter(value.type, call("getPending"));
   }
 
   void valueCollection() {
@@ -163,7 +171,7 @@ class Speller {
       m_code.fieldInitializer = m_constant + ".makeSequence(this)";
     }
     collectionAccessors(m_field + ";", true);
-    const Parameter value{"const " + m_target + "&", "value"};
+    const Parameter value = valueParameter(m_target);
     collector("add", value, "{value}", value, "value");
     collector("add", {"std::initializer_list<" + m_target + ">", "values"});
     clearer();
@@ -187,7 +195,7 @@ class Speller {
                                 .onHandle = false});
     if (!m_property.containment) return collector("set", value);
     childOperations("set");
-    pendingGetter(m_target, call("createPending<" + m_target + ">"), false);
+    pendingGetter(m_target, call("createPending<" + m_target + ">"));
   }
 
   std::string collectionType(const Property& property) const {

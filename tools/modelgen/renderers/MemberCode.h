@@ -12,6 +12,7 @@ namespace modelgen {
 struct Parameter {
   std::string type;
   std::string name;
+  bool isOptional = false;  ///< A caller of the handle's function may leave it out.
 };
 
 struct Function {

@@ -48,7 +48,7 @@ bool BooleanParamData::Impl::BuilderImpl::getValue() const {
   return kValue.getPending(*this, false);
 }
 
-void BooleanParamData::Impl::BuilderImpl::doAddAllowedValues(const bool& value) {
+void BooleanParamData::Impl::BuilderImpl::doAddAllowedValues(bool value) {
   kAllowedValues.addPending(*this, {value});
 }
 

@@ -77,7 +77,7 @@ class FUNDIX_EXPORT BooleanParamData::Impl::BuilderImpl : public ParamData::Impl
   void doSetValue(bool value);
   bool getValue() const;
 
-  void doAddAllowedValues(const bool& value);
+  void doAddAllowedValues(bool value);
   void doAddAllowedValues(std::initializer_list<bool> values);
   void doClearAllowedValues();
 };
@@ -94,7 +94,7 @@ class FUNDIX_EXPORT BooleanParamData::Impl::BuilderBase
     this->doSetValue(value);
     return this->mark(kValue);
   }
-  Self& addAllowedValues(const bool& value) {
+  Self& addAllowedValues(bool value) {
     this->doAddAllowedValues(value);
     return this->mark(kAllowedValues);
   }

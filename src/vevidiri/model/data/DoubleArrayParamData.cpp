@@ -54,7 +54,7 @@ void DoubleArrayParamData::Impl::setMinLength(const zqboost::optional<std::uint3
   kMinLength.set(*this, value);
 }
 
-void DoubleArrayParamData::Impl::BuilderImpl::doAddValue(const double& value) {
+void DoubleArrayParamData::Impl::BuilderImpl::doAddValue(double value) {
   kValue.addPending(*this, {value});
 }
 
@@ -64,7 +64,7 @@ void DoubleArrayParamData::Impl::BuilderImpl::doAddValue(std::initializer_list<d
 
 void DoubleArrayParamData::Impl::BuilderImpl::doClearValue() { kValue.clearPending(*this); }
 
-void DoubleArrayParamData::Impl::BuilderImpl::doAddAllowedValues(const double& value) {
+void DoubleArrayParamData::Impl::BuilderImpl::doAddAllowedValues(double value) {
   kAllowedValues.addPending(*this, {value});
 }
 

@@ -103,11 +103,11 @@ class FUNDIX_EXPORT DoubleArrayParamData::Impl::BuilderImpl
  public:
   using NumericParamData::Impl::BuilderImpl::BuilderImpl;
 
-  void doAddValue(const double& value);
+  void doAddValue(double value);
   void doAddValue(std::initializer_list<double> values);
   void doClearValue();
 
-  void doAddAllowedValues(const double& value);
+  void doAddAllowedValues(double value);
   void doAddAllowedValues(std::initializer_list<double> values);
   void doClearAllowedValues();
 
@@ -126,7 +126,7 @@ class FUNDIX_EXPORT DoubleArrayParamData::Impl::BuilderBase
  public:
   using Base::Base;
 
-  Self& addValue(const double& value) {
+  Self& addValue(double value) {
     this->doAddValue(value);
     return this->mark(kValue);
   }
@@ -134,7 +134,7 @@ class FUNDIX_EXPORT DoubleArrayParamData::Impl::BuilderBase
     this->doAddValue(values);
     return this->mark(kValue);
   }
-  Self& addAllowedValues(const double& value) {
+  Self& addAllowedValues(double value) {
     this->doAddAllowedValues(value);
     return this->mark(kAllowedValues);
   }

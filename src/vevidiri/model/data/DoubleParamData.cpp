@@ -47,7 +47,7 @@ double DoubleParamData::Impl::BuilderImpl::getValue() const {
   return kValue.getPending(*this, 0.0);
 }
 
-void DoubleParamData::Impl::BuilderImpl::doAddAllowedValues(const double& value) {
+void DoubleParamData::Impl::BuilderImpl::doAddAllowedValues(double value) {
   kAllowedValues.addPending(*this, {value});
 }
 

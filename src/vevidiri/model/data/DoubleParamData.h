@@ -83,7 +83,7 @@ class FUNDIX_EXPORT DoubleParamData::Impl::BuilderImpl
   void doSetValue(double value);
   double getValue() const;
 
-  void doAddAllowedValues(const double& value);
+  void doAddAllowedValues(double value);
   void doAddAllowedValues(std::initializer_list<double> values);
   void doClearAllowedValues();
 };
@@ -100,7 +100,7 @@ class FUNDIX_EXPORT DoubleParamData::Impl::BuilderBase
     this->doSetValue(value);
     return this->mark(kValue);
   }
-  Self& addAllowedValues(const double& value) {
+  Self& addAllowedValues(double value) {
     this->doAddAllowedValues(value);
     return this->mark(kAllowedValues);
   }

@@ -55,7 +55,7 @@ void IntegerArrayParamData::Impl::setMinLength(const zqboost::optional<std::uint
   kMinLength.set(*this, value);
 }
 
-void IntegerArrayParamData::Impl::BuilderImpl::doAddValue(const std::int64_t& value) {
+void IntegerArrayParamData::Impl::BuilderImpl::doAddValue(std::int64_t value) {
   kValue.addPending(*this, {value});
 }
 
@@ -66,7 +66,7 @@ void IntegerArrayParamData::Impl::BuilderImpl::doAddValue(
 
 void IntegerArrayParamData::Impl::BuilderImpl::doClearValue() { kValue.clearPending(*this); }
 
-void IntegerArrayParamData::Impl::BuilderImpl::doAddAllowedValues(const std::int64_t& value) {
+void IntegerArrayParamData::Impl::BuilderImpl::doAddAllowedValues(std::int64_t value) {
   kAllowedValues.addPending(*this, {value});
 }
 

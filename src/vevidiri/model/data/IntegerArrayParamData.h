@@ -108,11 +108,11 @@ class FUNDIX_EXPORT IntegerArrayParamData::Impl::BuilderImpl
  public:
   using NumericParamData::Impl::BuilderImpl::BuilderImpl;
 
-  void doAddValue(const std::int64_t& value);
+  void doAddValue(std::int64_t value);
   void doAddValue(std::initializer_list<std::int64_t> values);
   void doClearValue();
 
-  void doAddAllowedValues(const std::int64_t& value);
+  void doAddAllowedValues(std::int64_t value);
   void doAddAllowedValues(std::initializer_list<std::int64_t> values);
   void doClearAllowedValues();
 
@@ -131,7 +131,7 @@ class FUNDIX_EXPORT IntegerArrayParamData::Impl::BuilderBase
  public:
   using Base::Base;
 
-  Self& addValue(const std::int64_t& value) {
+  Self& addValue(std::int64_t value) {
     this->doAddValue(value);
     return this->mark(kValue);
   }
@@ -139,7 +139,7 @@ class FUNDIX_EXPORT IntegerArrayParamData::Impl::BuilderBase
     this->doAddValue(values);
     return this->mark(kValue);
   }
-  Self& addAllowedValues(const std::int64_t& value) {
+  Self& addAllowedValues(std::int64_t value) {
     this->doAddAllowedValues(value);
     return this->mark(kAllowedValues);
   }

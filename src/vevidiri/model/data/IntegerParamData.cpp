@@ -48,7 +48,7 @@ std::int64_t IntegerParamData::Impl::BuilderImpl::getValue() const {
   return kValue.getPending(*this, 0);
 }
 
-void IntegerParamData::Impl::BuilderImpl::doAddAllowedValues(const std::int64_t& value) {
+void IntegerParamData::Impl::BuilderImpl::doAddAllowedValues(std::int64_t value) {
   kAllowedValues.addPending(*this, {value});
 }
 

@@ -85,7 +85,7 @@ class FUNDIX_EXPORT IntegerParamData::Impl::BuilderImpl
   void doSetValue(std::int64_t value);
   std::int64_t getValue() const;
 
-  void doAddAllowedValues(const std::int64_t& value);
+  void doAddAllowedValues(std::int64_t value);
   void doAddAllowedValues(std::initializer_list<std::int64_t> values);
   void doClearAllowedValues();
 };
@@ -102,7 +102,7 @@ class FUNDIX_EXPORT IntegerParamData::Impl::BuilderBase
     this->doSetValue(value);
     return this->mark(kValue);
   }
-  Self& addAllowedValues(const std::int64_t& value) {
+  Self& addAllowedValues(std::int64_t value) {
     this->doAddAllowedValues(value);
     return this->mark(kAllowedValues);
   }

@@ -32,13 +32,13 @@ Condition::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
 
 const members::Level& Condition::Impl::level() const noexcept { return kLevel; }
 
-void Condition::Impl::setType(ConditionType value) { kType.set(*this, value); }
+void Condition::Impl::setType(const ConditionType& value) { kType.set(*this, value); }
 
 void Condition::Impl::setKey(const std::u16string& value) { kKey.set(*this, value); }
 
 void Condition::Impl::setSatisfied(bool value) { kSatisfied.set(*this, value); }
 
-void Condition::Impl::BuilderImpl::doSetType(ConditionType value) {
+void Condition::Impl::BuilderImpl::doSetType(const ConditionType& value) {
   kType.setPending(*this, value);
 }
 

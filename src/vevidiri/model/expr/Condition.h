@@ -27,7 +27,7 @@ class FUNDIX_EXPORT Condition : public kd::zero::ModelElement {
 
   /// The kind of comparison.
   ConditionType getType() const;
-  void setType(ConditionType value) const;
+  void setType(const ConditionType& value) const;
 
   /// The key of what is tested.
   const std::u16string& getKey() const;
@@ -57,7 +57,7 @@ class FUNDIX_EXPORT Condition::Impl : public members::Element {
   Condition This() const noexcept { return Condition(const_cast<Impl*>(this)); }
 
   ConditionType getType() const { return m_type; }
-  void setType(ConditionType value);
+  void setType(const ConditionType& value);
 
   const std::u16string& getKey() const { return m_key; }
   void setKey(const std::u16string& value);
@@ -80,7 +80,7 @@ class FUNDIX_EXPORT Condition::Impl::BuilderImpl : public members::Element::Buil
  public:
   using members::Element::BuilderImpl::BuilderImpl;
 
-  void doSetType(ConditionType value);
+  void doSetType(const ConditionType& value);
   ConditionType getType() const;
 
   void doSetKey(const std::u16string& value);
@@ -98,7 +98,7 @@ class FUNDIX_EXPORT Condition::Impl::BuilderBase
  public:
   using Base::Base;
 
-  Self& setType(ConditionType value) {
+  Self& setType(const ConditionType& value) {
     this->doSetType(value);
     return this->mark(kType);
   }
@@ -137,7 +137,7 @@ inline auto Condition::operator->() const -> Impl* {
 
 inline ConditionType Condition::getType() const { return (*this)->getType(); }
 
-inline void Condition::setType(ConditionType value) const { (*this)->setType(value); }
+inline void Condition::setType(const ConditionType& value) const { (*this)->setType(value); }
 
 inline const std::u16string& Condition::getKey() const { return (*this)->getKey(); }
 

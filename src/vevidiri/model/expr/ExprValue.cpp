@@ -31,11 +31,11 @@ ExprValue::Impl::Impl(BuilderImpl& builder, const kd::zero::Uuid& uuid)
 
 const members::Level& ExprValue::Impl::level() const noexcept { return kLevel; }
 
-void ExprValue::Impl::setExprType(ExprType value) { kExprType.set(*this, value); }
+void ExprValue::Impl::setExprType(const ExprType& value) { kExprType.set(*this, value); }
 
-void ExprValue::Impl::setStaticType(ValueType value) { kStaticType.set(*this, value); }
+void ExprValue::Impl::setStaticType(const ValueType& value) { kStaticType.set(*this, value); }
 
-void ExprValue::Impl::BuilderImpl::doSetExprType(ExprType value) {
+void ExprValue::Impl::BuilderImpl::doSetExprType(const ExprType& value) {
   kExprType.setPending(*this, value);
 }
 
@@ -43,7 +43,7 @@ ExprType ExprValue::Impl::BuilderImpl::getExprType() const {
   return kExprType.getPending(*this, ExprType::CONSTANT);
 }
 
-void ExprValue::Impl::BuilderImpl::doSetStaticType(ValueType value) {
+void ExprValue::Impl::BuilderImpl::doSetStaticType(const ValueType& value) {
   kStaticType.setPending(*this, value);
 }
 

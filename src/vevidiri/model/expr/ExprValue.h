@@ -28,11 +28,11 @@ class FUNDIX_EXPORT ExprValue : public kd::zero::ModelElement {
 
   /// The kind of node.
   ExprType getExprType() const;
-  void setExprType(ExprType value) const;
+  void setExprType(const ExprType& value) const;
 
   /// The type of its value, as far as it is known before evaluation.
   ValueType getStaticType() const;
-  void setStaticType(ValueType value) const;
+  void setStaticType(const ValueType& value) const;
 
   static const kd::zero::query::AttributeOf<ExprValue, ExprType>& exprType();
   static const kd::zero::query::AttributeOf<ExprValue, ValueType>& staticType();
@@ -53,10 +53,10 @@ class FUNDIX_EXPORT ExprValue::Impl : public members::Element {
   ExprValue This() const noexcept { return ExprValue(const_cast<Impl*>(this)); }
 
   ExprType getExprType() const { return m_exprType; }
-  void setExprType(ExprType value);
+  void setExprType(const ExprType& value);
 
   ValueType getStaticType() const { return m_staticType; }
-  void setStaticType(ValueType value);
+  void setStaticType(const ValueType& value);
 
  protected:
   static const members::Attribute<ExprType> kExprType;
@@ -71,10 +71,10 @@ class FUNDIX_EXPORT ExprValue::Impl::BuilderImpl : public members::Element::Buil
  public:
   using members::Element::BuilderImpl::BuilderImpl;
 
-  void doSetExprType(ExprType value);
+  void doSetExprType(const ExprType& value);
   ExprType getExprType() const;
 
-  void doSetStaticType(ValueType value);
+  void doSetStaticType(const ValueType& value);
   ValueType getStaticType() const;
 };
 
@@ -86,11 +86,11 @@ class FUNDIX_EXPORT ExprValue::Impl::BuilderBase
  public:
   using Base::Base;
 
-  Self& setExprType(ExprType value) {
+  Self& setExprType(const ExprType& value) {
     this->doSetExprType(value);
     return this->mark(kExprType);
   }
-  Self& setStaticType(ValueType value) {
+  Self& setStaticType(const ValueType& value) {
     this->doSetStaticType(value);
     return this->mark(kStaticType);
   }
@@ -120,10 +120,12 @@ inline auto ExprValue::operator->() const -> Impl* {
 
 inline ExprType ExprValue::getExprType() const { return (*this)->getExprType(); }
 
-inline void ExprValue::setExprType(ExprType value) const { (*this)->setExprType(value); }
+inline void ExprValue::setExprType(const ExprType& value) const { (*this)->setExprType(value); }
 
 inline ValueType ExprValue::getStaticType() const { return (*this)->getStaticType(); }
 
-inline void ExprValue::setStaticType(ValueType value) const { (*this)->setStaticType(value); }
+inline void ExprValue::setStaticType(const ValueType& value) const {
+  (*this)->setStaticType(value);
+}
 
 }  // namespace vevidiri::internal::config::expr

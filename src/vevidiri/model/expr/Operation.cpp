@@ -44,7 +44,7 @@ void Operation::Impl::redefineDefaults() {
   setExprType(ExprType::OPERATION);
 }
 
-void Operation::Impl::setOperator(Operator value) { kOperator.set(*this, value); }
+void Operation::Impl::setOperator(const Operator& value) { kOperator.set(*this, value); }
 
 const kd::zero::ElementSequence<ExprValue>& Operation::Impl::getOperands() const {
   return kOperands.access(*this, m_operands);
@@ -61,7 +61,7 @@ ExprValue Operation::Impl::createIntoOperands(members::BuilderWrapper<ExprValue>
 
 void Operation::Impl::setArity(double value) { kArity.set(*this, value); }
 
-void Operation::Impl::BuilderImpl::doSetOperator(Operator value) {
+void Operation::Impl::BuilderImpl::doSetOperator(const Operator& value) {
   kOperator.setPending(*this, value);
 }
 

@@ -30,7 +30,7 @@ class FUNDIX_EXPORT Operation : public ExecutableExprValue {
 
   /// What is done with the operands.
   Operator getOperator() const;
-  void setOperator(Operator value) const;
+  void setOperator(const Operator& value) const;
 
   /// The operands from left to right.
   bool hasOperands() const;
@@ -66,7 +66,7 @@ class FUNDIX_EXPORT Operation::Impl : public ExecutableExprValue::Impl {
   Operation This() const noexcept { return Operation(const_cast<Impl*>(this)); }
 
   Operator getOperator() const { return m_operator; }
-  void setOperator(Operator value);
+  void setOperator(const Operator& value);
 
   bool hasOperands() const { return !m_operands.empty(); }
   const kd::zero::ElementSequence<ExprValue>& getOperands() const;
@@ -94,7 +94,7 @@ class FUNDIX_EXPORT Operation::Impl::BuilderImpl : public ExecutableExprValue::I
  public:
   using ExecutableExprValue::Impl::BuilderImpl::BuilderImpl;
 
-  void doSetOperator(Operator value);
+  void doSetOperator(const Operator& value);
   Operator getOperator() const;
 
   void doAddOperands(std::unique_ptr<kd::zero::ModelElement::Builder> child);
@@ -112,7 +112,7 @@ class FUNDIX_EXPORT Operation::Impl::BuilderBase
  public:
   using Base::Base;
 
-  Self& setOperator(Operator value) {
+  Self& setOperator(const Operator& value) {
     this->doSetOperator(value);
     return this->mark(kOperator);
   }
@@ -151,7 +151,7 @@ inline auto Operation::operator->() const -> Impl* {
 
 inline Operator Operation::getOperator() const { return (*this)->getOperator(); }
 
-inline void Operation::setOperator(Operator value) const { (*this)->setOperator(value); }
+inline void Operation::setOperator(const Operator& value) const { (*this)->setOperator(value); }
 
 inline bool Operation::hasOperands() const { return (*this)->hasOperands(); }
 

@@ -69,7 +69,7 @@ void ConfigEntry::Impl::BuilderImpl::doSetData(
   kData.setPending(*this, std::move(child));
 }
 
-config::data::ParamData ConfigEntry::Impl::BuilderImpl::getData() {
+config::data::ParamData ConfigEntry::Impl::BuilderImpl::getData() const {
   return kData.createPending<config::data::ParamData>(*this);
 }
 

@@ -85,7 +85,7 @@ class FUNDIX_EXPORT ConfigEntry::Impl::BuilderImpl : public members::Element::Bu
   std::u16string getKey() const;
 
   void doSetData(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  config::data::ParamData getData();
+  config::data::ParamData getData() const;
 };
 
 template <class Self, class Levels>

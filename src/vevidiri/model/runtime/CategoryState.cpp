@@ -87,7 +87,7 @@ void CategoryState::Impl::BuilderImpl::doSetData(
   kData.setPending(*this, std::move(child));
 }
 
-data::UserVisibleData CategoryState::Impl::BuilderImpl::getData() {
+data::UserVisibleData CategoryState::Impl::BuilderImpl::getData() const {
   return kData.createPending<data::UserVisibleData>(*this);
 }
 

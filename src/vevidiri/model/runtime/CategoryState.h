@@ -139,7 +139,7 @@ class FUNDIX_EXPORT CategoryState::Impl::BuilderImpl : public ControllableState:
   void doClearContents();
 
   void doSetData(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  data::UserVisibleData getData();
+  data::UserVisibleData getData() const;
 };
 
 template <class Self, class Levels>

@@ -166,7 +166,7 @@ void ParamState::Impl::BuilderImpl::doSetData(
   kData.setPending(*this, std::move(child));
 }
 
-data::ParamData ParamState::Impl::BuilderImpl::getData() {
+data::ParamData ParamState::Impl::BuilderImpl::getData() const {
   return kData.createPending<data::ParamData>(*this);
 }
 
@@ -175,7 +175,7 @@ void ParamState::Impl::BuilderImpl::doSetDefault(
   kDefault.setPending(*this, std::move(child));
 }
 
-data::ParamData ParamState::Impl::BuilderImpl::getDefault() {
+data::ParamData ParamState::Impl::BuilderImpl::getDefault() const {
   return kDefault.createPending<data::ParamData>(*this);
 }
 

@@ -204,10 +204,10 @@ class FUNDIX_EXPORT ParamState::Impl::BuilderImpl : public ControllableState::Im
   std::u16string getTypeName() const;
 
   void doSetData(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  data::ParamData getData();
+  data::ParamData getData() const;
 
   void doSetDefault(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  data::ParamData getDefault();
+  data::ParamData getDefault() const;
 
   void doSetHasCachedExportedValue(bool value);
   bool getHasCachedExportedValue() const;

@@ -144,7 +144,7 @@ void ProductionState::Impl::BuilderImpl::doSetScript(
   kScript.setPending(*this, std::move(child));
 }
 
-script::AnnotatedScript ProductionState::Impl::BuilderImpl::getScript() {
+script::AnnotatedScript ProductionState::Impl::BuilderImpl::getScript() const {
   return kScript.createPending<script::AnnotatedScript>(*this);
 }
 
@@ -153,7 +153,7 @@ void ProductionState::Impl::BuilderImpl::doSetScriptDelta(
   kScriptDelta.setPending(*this, std::move(child));
 }
 
-script::TextDelta ProductionState::Impl::BuilderImpl::getScriptDelta() {
+script::TextDelta ProductionState::Impl::BuilderImpl::getScriptDelta() const {
   return kScriptDelta.createPending<script::TextDelta>(*this);
 }
 

@@ -140,10 +140,10 @@ class FUNDIX_EXPORT ProductionState::Impl::BuilderImpl : public GlobalState::Imp
   std::u16string getProductionClass() const;
 
   void doSetScript(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  script::AnnotatedScript getScript();
+  script::AnnotatedScript getScript() const;
 
   void doSetScriptDelta(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  script::TextDelta getScriptDelta();
+  script::TextDelta getScriptDelta() const;
 
   void doAddMetadata(std::unique_ptr<kd::zero::ModelElement::Builder> child);
   void doClearMetadata();

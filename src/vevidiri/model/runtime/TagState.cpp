@@ -43,7 +43,7 @@ const members::Level& TagState::Impl::level() const noexcept { return kLevel; }
 
 void TagState::Impl::setId(const std::u16string& value) { kId.rekeyInherited(*this, value); }
 
-void TagState::Impl::setType(TagType value) { kType.set(*this, value); }
+void TagState::Impl::setType(const TagType& value) { kType.set(*this, value); }
 
 const kd::zero::UnorderedElementSet<ControllableState>& TagState::Impl::getTagged() const {
   return kTagged.access(*this, m_tagged);
@@ -53,7 +53,9 @@ kd::zero::UnorderedElementSet<ControllableState>& TagState::Impl::getTaggedMutab
   return kTagged.access(*this, m_tagged);
 }
 
-void TagState::Impl::BuilderImpl::doSetType(TagType value) { kType.setPending(*this, value); }
+void TagState::Impl::BuilderImpl::doSetType(const TagType& value) {
+  kType.setPending(*this, value);
+}
 
 TagType TagState::Impl::BuilderImpl::getType() const {
   return kType.getPending(*this, TagType::GENERIC);

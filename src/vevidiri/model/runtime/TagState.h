@@ -32,7 +32,7 @@ class FUNDIX_EXPORT TagState : public GenericUserVisibleState {
 
   /// What the label stands for.
   TagType getType() const;
-  void setType(TagType value) const;
+  void setType(const TagType& value) const;
 
   /// What carries the tag.
   bool hasTagged() const;
@@ -70,7 +70,7 @@ class FUNDIX_EXPORT TagState::Impl : public GenericUserVisibleState::Impl {
   void setId(const std::u16string& value) override;
 
   TagType getType() const { return m_type; }
-  void setType(TagType value);
+  void setType(const TagType& value);
 
   bool hasTagged() const { return !m_tagged.empty(); }
   const kd::zero::UnorderedElementSet<ControllableState>& getTagged() const;
@@ -103,7 +103,7 @@ class FUNDIX_EXPORT TagState::Impl::BuilderImpl
  public:
   using GenericUserVisibleState::Impl::BuilderImpl::BuilderImpl;
 
-  void doSetType(TagType value);
+  void doSetType(const TagType& value);
   TagType getType() const;
 
   void doAddTagged(const ControllableState& value);
@@ -118,7 +118,7 @@ class FUNDIX_EXPORT TagState::Impl::BuilderBase
  public:
   using Base::Base;
 
-  Self& setType(TagType value) {
+  Self& setType(const TagType& value) {
     this->doSetType(value);
     return this->mark(kType);
   }
@@ -158,7 +158,7 @@ inline auto TagState::operator->() const -> Impl* {
 
 inline TagType TagState::getType() const { return (*this)->getType(); }
 
-inline void TagState::setType(TagType value) const { (*this)->setType(value); }
+inline void TagState::setType(const TagType& value) const { (*this)->setType(value); }
 
 inline bool TagState::hasTagged() const { return (*this)->hasTagged(); }
 

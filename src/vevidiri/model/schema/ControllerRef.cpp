@@ -191,7 +191,7 @@ void ControllerRef::Impl::BuilderImpl::doSetUpdate(
   kUpdate.setPending(*this, std::move(child));
 }
 
-MethodRef ControllerRef::Impl::BuilderImpl::getUpdate() {
+MethodRef ControllerRef::Impl::BuilderImpl::getUpdate() const {
   return kUpdate.createPending<MethodRef>(*this);
 }
 
@@ -200,7 +200,7 @@ void ControllerRef::Impl::BuilderImpl::doSetInitialize(
   kInitialize.setPending(*this, std::move(child));
 }
 
-MethodRef ControllerRef::Impl::BuilderImpl::getInitialize() {
+MethodRef ControllerRef::Impl::BuilderImpl::getInitialize() const {
   return kInitialize.createPending<MethodRef>(*this);
 }
 
@@ -209,7 +209,7 @@ void ControllerRef::Impl::BuilderImpl::doSetValidate(
   kValidate.setPending(*this, std::move(child));
 }
 
-MethodRef ControllerRef::Impl::BuilderImpl::getValidate() {
+MethodRef ControllerRef::Impl::BuilderImpl::getValidate() const {
   return kValidate.createPending<MethodRef>(*this);
 }
 
@@ -218,7 +218,7 @@ void ControllerRef::Impl::BuilderImpl::doSetPostSet(
   kPostSet.setPending(*this, std::move(child));
 }
 
-MethodRef ControllerRef::Impl::BuilderImpl::getPostSet() {
+MethodRef ControllerRef::Impl::BuilderImpl::getPostSet() const {
   return kPostSet.createPending<MethodRef>(*this);
 }
 
@@ -227,7 +227,7 @@ void ControllerRef::Impl::BuilderImpl::doSetImport(
   kImport.setPending(*this, std::move(child));
 }
 
-MethodRef ControllerRef::Impl::BuilderImpl::getImport() {
+MethodRef ControllerRef::Impl::BuilderImpl::getImport() const {
   return kImport.createPending<MethodRef>(*this);
 }
 
@@ -236,7 +236,7 @@ void ControllerRef::Impl::BuilderImpl::doSetExport(
   kExport.setPending(*this, std::move(child));
 }
 
-MethodRef ControllerRef::Impl::BuilderImpl::getExport() {
+MethodRef ControllerRef::Impl::BuilderImpl::getExport() const {
   return kExport.createPending<MethodRef>(*this);
 }
 
@@ -245,7 +245,7 @@ void ControllerRef::Impl::BuilderImpl::doSetToCode(
   kToCode.setPending(*this, std::move(child));
 }
 
-MethodRef ControllerRef::Impl::BuilderImpl::getToCode() {
+MethodRef ControllerRef::Impl::BuilderImpl::getToCode() const {
   return kToCode.createPending<MethodRef>(*this);
 }
 

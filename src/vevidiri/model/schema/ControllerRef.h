@@ -179,25 +179,25 @@ class FUNDIX_EXPORT ControllerRef::Impl::BuilderImpl : public members::Element::
   std::u16string getId() const;
 
   void doSetUpdate(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  MethodRef getUpdate();
+  MethodRef getUpdate() const;
 
   void doSetInitialize(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  MethodRef getInitialize();
+  MethodRef getInitialize() const;
 
   void doSetValidate(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  MethodRef getValidate();
+  MethodRef getValidate() const;
 
   void doSetPostSet(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  MethodRef getPostSet();
+  MethodRef getPostSet() const;
 
   void doSetImport(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  MethodRef getImport();
+  MethodRef getImport() const;
 
   void doSetExport(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  MethodRef getExport();
+  MethodRef getExport() const;
 
   void doSetToCode(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  MethodRef getToCode();
+  MethodRef getToCode() const;
 };
 
 template <class Self, class Levels>

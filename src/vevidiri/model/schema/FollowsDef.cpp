@@ -68,7 +68,7 @@ void FollowsDef::Impl::BuilderImpl::doSetExpr(
   kExpr.setPending(*this, std::move(child));
 }
 
-expr::ExprValue FollowsDef::Impl::BuilderImpl::getExpr() {
+expr::ExprValue FollowsDef::Impl::BuilderImpl::getExpr() const {
   return kExpr.createPending<expr::ExprValue>(*this);
 }
 

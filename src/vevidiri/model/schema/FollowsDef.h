@@ -85,7 +85,7 @@ class FUNDIX_EXPORT FollowsDef::Impl::BuilderImpl : public members::Element::Bui
   std::u16string getAttribute() const;
 
   void doSetExpr(std::unique_ptr<kd::zero::ModelElement::Builder> child);
-  expr::ExprValue getExpr();
+  expr::ExprValue getExpr() const;
 };
 
 template <class Self, class Levels>

@@ -66,7 +66,7 @@ void PerspectiveDef::Impl::BuilderImpl::doSetInitialState(const runtime::Perspec
   kInitialState.setPending(*this, value);
 }
 
-void PerspectiveDef::Impl::BuilderImpl::doAddMemberOrdinals(const std::uint32_t& value) {
+void PerspectiveDef::Impl::BuilderImpl::doAddMemberOrdinals(std::uint32_t value) {
   kMemberOrdinals.addPending(*this, {value});
 }
 

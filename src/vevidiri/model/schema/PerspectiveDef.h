@@ -99,7 +99,7 @@ class FUNDIX_EXPORT PerspectiveDef::Impl::BuilderImpl : public InternalDef::Impl
 
   void doSetInitialState(const runtime::PerspectiveState& value);
 
-  void doAddMemberOrdinals(const std::uint32_t& value);
+  void doAddMemberOrdinals(std::uint32_t value);
   void doAddMemberOrdinals(std::initializer_list<std::uint32_t> values);
   void doClearMemberOrdinals();
 
@@ -119,7 +119,7 @@ class FUNDIX_EXPORT PerspectiveDef::Impl::BuilderBase
     this->doSetInitialState(value);
     return this->mark(kInitialState);
   }
-  Self& addMemberOrdinals(const std::uint32_t& value) {
+  Self& addMemberOrdinals(std::uint32_t value) {
     this->doAddMemberOrdinals(value);
     return this->mark(kMemberOrdinals);
   }

@@ -53,7 +53,7 @@ std::uint32_t ReferableDef::Impl::BuilderImpl::getOrdinal() const {
   return kOrdinal.getPending(*this, 0U);
 }
 
-void ReferableDef::Impl::BuilderImpl::doAddSuccessors(const std::uint32_t& value) {
+void ReferableDef::Impl::BuilderImpl::doAddSuccessors(std::uint32_t value) {
   kSuccessors.addPending(*this, {value});
 }
 

@@ -88,7 +88,7 @@ class FUNDIX_EXPORT ReferableDef::Impl::BuilderImpl : public BaseDef::Impl::Buil
   void doSetOrdinal(std::uint32_t value);
   std::uint32_t getOrdinal() const;
 
-  void doAddSuccessors(const std::uint32_t& value);
+  void doAddSuccessors(std::uint32_t value);
   void doAddSuccessors(std::initializer_list<std::uint32_t> values);
   void doClearSuccessors();
 };
@@ -109,7 +109,7 @@ class FUNDIX_EXPORT ReferableDef::Impl::BuilderBase
     this->doSetOrdinal(value);
     return this->mark(kOrdinal);
   }
-  Self& addSuccessors(const std::uint32_t& value) {
+  Self& addSuccessors(std::uint32_t value) {
     this->doAddSuccessors(value);
     return this->mark(kSuccessors);
   }

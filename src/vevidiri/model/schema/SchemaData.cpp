@@ -332,7 +332,7 @@ void SchemaData::Impl::BuilderImpl::doAddPerspectives(
 
 void SchemaData::Impl::BuilderImpl::doClearPerspectives() { kPerspectives.clearPending(*this); }
 
-void SchemaData::Impl::BuilderImpl::doAddNonPerspectiveOrdinals(const std::uint32_t& value) {
+void SchemaData::Impl::BuilderImpl::doAddNonPerspectiveOrdinals(std::uint32_t value) {
   kNonPerspectiveOrdinals.addPending(*this, {value});
 }
 

@@ -318,7 +318,7 @@ class FUNDIX_EXPORT SchemaData::Impl::BuilderImpl : public SchemaObjectDef::Impl
   void doAddPerspectives(std::unique_ptr<kd::zero::ModelElement::Builder> child);
   void doClearPerspectives();
 
-  void doAddNonPerspectiveOrdinals(const std::uint32_t& value);
+  void doAddNonPerspectiveOrdinals(std::uint32_t value);
   void doAddNonPerspectiveOrdinals(std::initializer_list<std::uint32_t> values);
   void doClearNonPerspectiveOrdinals();
 
@@ -390,7 +390,7 @@ class FUNDIX_EXPORT SchemaData::Impl::BuilderBase
     this->doAddPerspectives(child->clone());
     return this->mark(kPerspectives);
   }
-  Self& addNonPerspectiveOrdinals(const std::uint32_t& value) {
+  Self& addNonPerspectiveOrdinals(std::uint32_t value) {
     this->doAddNonPerspectiveOrdinals(value);
     return this->mark(kNonPerspectiveOrdinals);
   }
