@@ -9,12 +9,6 @@
 namespace kd::zero::meta {
 namespace {
 
-template <class T, class Predicate>
-T findIn(const std::vector<T>& elements, Predicate matches) {
-  const auto found = std::ranges::find_if(elements, matches);
-  return found == elements.end() ? T() : *found;
-}
-
 /// Keeps a meta element reachable after it has left its model, as handles to it may remain.
 void keepForever(NamedElementImpl* element) {
   static std::mutex mutex;
@@ -24,6 +18,8 @@ void keepForever(NamedElementImpl* element) {
 }
 
 }  // namespace
+
+void internal::raiseEmptyHandle() { reportException(kd0::messages::InvalidValue()); }
 
 NamedElementImpl* NamedElementImpl::keep(NamedElementImpl* constructed) {
   const ModelElement guard(constructed);
@@ -79,16 +75,16 @@ std::u16string TypeImpl::getQualifiedName() const {
 std::vector<EnumLiteral> EnumImpl::getLiterals() const { return owned<EnumLiteral>(); }
 
 EnumLiteral EnumImpl::getLiteralByName(std::u16string_view name) const {
-  return findIn(getLiterals(), [&](EnumLiteral literal) { return literal->getName() == name; });
+  return ownedByName<EnumLiteral>(name);
 }
 
 EnumLiteral EnumImpl::getLiteralByPublicId(std::u16string_view publicId) const {
-  return findIn(getLiterals(),
-                [&](EnumLiteral literal) { return literal->getPublicId() == publicId; });
+  return findOwned<EnumLiteral>(
+      [&](EnumLiteral literal) { return literal->getPublicId() == publicId; });
 }
 
 EnumLiteral EnumImpl::getLiteralByValue(std::int64_t value) const {
-  return findIn(getLiterals(), [&](EnumLiteral literal) { return literal->getValue() == value; });
+  return findOwned<EnumLiteral>([&](EnumLiteral literal) { return literal->getValue() == value; });
 }
 
 std::vector<Property> StructuredTypeImpl::getOwnProperties() const { return owned<Property>(); }
@@ -101,7 +97,9 @@ std::vector<Property> StructuredTypeImpl::getAllProperties() const {
 }
 
 Property StructuredTypeImpl::getProperty(std::u16string_view name) const {
-  return findIn(getAllProperties(), [&](Property property) { return property->getName() == name; });
+  if (const auto own = ownedByName<Property>(name)) return own;
+  const auto supertype = m_supertype.as<StructuredType>();
+  return supertype ? supertype->getProperty(name) : Property();
 }
 
 bool StructuredTypeImpl::hasProperty(const Property& property) const noexcept {

@@ -55,6 +55,18 @@ class FUNDIX_EXPORT NamedElementImpl : public ModelElement::Impl {
     }
     return found;
   }
+  /// The first of them that `matches`, or an empty handle.
+  template <class T, class Predicate>
+  T findOwned(Predicate matches) const {
+    for (const NamedElement& element : m_owned) {
+      if (const T candidate = element.as<T>(); candidate && matches(candidate)) return candidate;
+    }
+    return {};
+  }
+  template <class T>
+  T ownedByName(std::u16string_view name) const {
+    return findOwned<T>([&](const T& element) { return element->getName() == name; });
+  }
 
  private:
   static NamedElementImpl* keep(NamedElementImpl* constructed);
@@ -160,9 +172,9 @@ class FUNDIX_EXPORT EnumLiteralImpl final : public NamedElementImpl {
 
   std::int32_t getValue() const noexcept { return m_value; }
   void setValue(std::int32_t value) { change(m_value, value); }
-  /// The name, unless another identifier was given.
+  /// The name, unless another identifier was given, be it the empty one.
   const std::u16string& getPublicId() const noexcept {
-    return m_publicId.empty() ? getName() : m_publicId;
+    return m_publicId ? *m_publicId : getName();
   }
   void setPublicId(std::u16string id) { change(m_publicId, std::move(id)); }
 
@@ -171,7 +183,7 @@ class FUNDIX_EXPORT EnumLiteralImpl final : public NamedElementImpl {
 
  private:
   std::int32_t m_value = 0;
-  std::u16string m_publicId;
+  zqboost::optional<std::u16string> m_publicId;
 };
 
 class FUNDIX_EXPORT StructuredTypeImpl : public TypeImpl {

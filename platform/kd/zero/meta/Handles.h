@@ -21,6 +21,11 @@ enum class ValueFlags : std::uint32_t {
 };
 
 namespace meta {
+namespace internal {
+
+[[noreturn]] FUNDIX_EXPORT void raiseEmptyHandle();
+
+}  // namespace internal
 
 /// Meta elements are never freed, so a handle is a plain pointer that any thread may copy. It
 /// tests false once its element has been destroyed, and stays readable.
@@ -45,7 +50,11 @@ class Handle {
 
   explicit operator bool() const noexcept { return m_impl && m_impl->isAlive(); }
   Impl* get() const noexcept { return m_impl; }
-  Impl* operator->() const noexcept { return m_impl; }
+  /// Raises `InvalidValue` for an empty handle, which is what a lookup answers when it fails.
+  Impl* operator->() const {
+    if (!m_impl) internal::raiseEmptyHandle();
+    return m_impl;
+  }
 
   /// The same element as a `Target` handle, which is empty if the element is of another kind.
   template <class Target>

@@ -53,6 +53,7 @@ void MetaRegistry::registerType(const Type& type, CollectionFactory collections,
 
 void MetaRegistry::registerTypeNames(const Type& type, std::string_view cppName,
                                      std::string_view dottedName, std::string_view alias) {
+  if (!type) reportException(kd0::messages::InvalidValue());
   const std::lock_guard lock(m_mutex);
   for (const std::string_view name : {cppName, dottedName, alias}) {
     if (!name.empty()) m_types.insert_or_assign(fz::i18n::utf8_to_ustring(name), type);

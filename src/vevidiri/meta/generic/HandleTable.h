@@ -27,7 +27,7 @@ class FUNDIX_EXPORT HandleTable : public AbstractMetaPackage {
   /// For the named constants of the derived class.
   template <class TypedSlot>
   const HandleIn<TypedSlot>& slot(TypedSlot number) const {
-    return std::get<HandleIn<TypedSlot>>(m_slots[number]);
+    return std::get<HandleIn<TypedSlot>>(m_slots.at(number));
   }
 
   /// Takes back what points into the library's code, before that is unloaded. The metamodel stays.
