@@ -31,4 +31,17 @@ class FUNDIX_EXPORT AbstractPrimitiveCollection : public AbstractOwnedCollection
   using AbstractOwnedCollection::AbstractOwnedCollection;
 };
 
+/// Reads a view of an element's values. It is not a way to box one.
+template <>
+struct ValueTraits<AbstractPrimitiveCollection&> {
+  static bool accepts(const ValueMeta& meta) {
+    return meta.managed && meta.kind > ValueFlags::Single && meta.type.get() &&
+           !meta.type->isClass();
+  }
+  static AbstractPrimitiveCollection& read(const Value& value) {
+    if (!value.getCollection()) value.raiseIncompatible();
+    return static_cast<AbstractPrimitiveCollection&>(*value.getCollection());
+  }
+};
+
 }  // namespace kd::zero

@@ -74,8 +74,10 @@ class FUNDIX_EXPORT Value {
     return ValueTraits<T>::box(ValueTraits<T>::type(), value);
   }
   static Value of(const char16_t* text);
-  /// A value of the enumeration `type`, whether or not a literal has this number.
+  /// A value of the enumeration `type`, whether or not a literal has this number. Any other type
+  /// raises `CannotCastIncompatibleTypes`.
   static Value ofEnum(const meta::Type& type, std::int64_t number) {
+    if (!internal::isEnumType(type)) none(type).raiseIncompatible();
     return withPayload({type, ValueFlags::Single}, static_cast<unsigned long>(number));
   }
   /// Boxes `value` as the property's type, which must be the one for `T`.
@@ -88,7 +90,7 @@ class FUNDIX_EXPORT Value {
   /// Typed by the element's own class, or by the property's type if it is empty or dead.
   template <ElementHandle T>
   static Value createElementValue(const meta::Property& property, const T& element) {
-    return createPrimitiveValue(property, element);
+    return element ? of(element) : createPrimitiveValue(property, element);
   }
 
   /// Raises `CannotCastIncompatibleTypes` unless the value can be read as a `T`.

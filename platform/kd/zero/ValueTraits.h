@@ -62,6 +62,8 @@ template <> struct ValueTraits<qxArray_tag*>
 
 template <class T>
 struct ValueTraits<zqboost::optional<T>> {
+  static_assert(!ElementHandle<T>, "an element needs no optional: its handle may be empty");
+
   static meta::Type type() { return ValueTraits<T>::type(); }
   static bool accepts(const ValueMeta& meta) {
     return meta.kind <= ValueFlags::Single && meta.type == type();

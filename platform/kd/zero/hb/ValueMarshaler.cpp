@@ -28,8 +28,8 @@ qxArray ValueMarshaler::fromValueVector(const std::vector<Value>& values) const 
 qxArray ValueMarshaler::toQxArray(const Value& value) const {
   if (value.getKind() <= ValueFlags::Single) return toQxArrayTyped(value);
   if (value.getType() != m_type) value.raiseIncompatible();
-  const auto* collection = static_cast<const AbstractPrimitiveCollection*>(value.getCollection());
-  return collection ? fromCollection(*collection) : fromValueVector(value.extract());
+  if (!value.getCollection()) return fromValueVector(value.extract());
+  return fromCollection(value.getValue<AbstractPrimitiveCollection&>());
 }
 
 Value ValueMarshaler::fromQxArray(const qxArray& array) const {
