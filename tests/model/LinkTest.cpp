@@ -63,7 +63,9 @@ TEST_F(Proxies, ResolveSilentlyOnceTheTargetExists) {
   EXPECT_THAT(recorder.announced, IsEmpty());
   EXPECT_EQ(branch.getThen(), target);
 
-  EXPECT_ERROR(createProxy<Ref>(model, {{u"no uuid", id.className}, {}}), "InvalidValue");
+  for (const char16_t* noUuid : {u"no uuid", u"00000000-0000-0000-0000-000000000000"}) {
+    EXPECT_ERROR(createProxy<Ref>(model, {{noUuid, id.className}, {}}), "InvalidValue");
+  }
   EXPECT_ERROR(createProxy<Branch>(model, id), "InvalidValue");
 }
 

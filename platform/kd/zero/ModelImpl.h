@@ -41,7 +41,8 @@ class FUNDIX_EXPORT Model::Impl {
   /// The number of live elements, proxies aside.
   std::size_t size() const noexcept { return m_elements.size(); }
 
-  /// The live element that `proxy` stands for, or an empty handle.
+  /// The live element that `proxy` stands for, or an empty handle. Nothing resolves while this
+  /// model or the target's is frozen or is announcing a change.
   ModelElement resolveProxy(const ModelElement::Impl* owner, const ModelElement& proxy);
   /// The same, but the proxy itself when there is no target.
   ModelElement peekResolveProxy(const ModelElement::Impl* owner, const ModelElement& proxy);

@@ -10,7 +10,7 @@ namespace kd::zero {
 
 ModelElement createProxy(const Model& model, const meta::Class& type, const ProxyId& id) {
   const std::optional<Uuid> uuid = parseUuid(fz::i18n::ustring_to_utf8(id.uuid));
-  if (!type || !uuid || id.className != type->getQualifiedName()) {
+  if (!type || !uuid || uuid->is_nil() || id.className != type->getQualifiedName()) {
     reportException(kd0::messages::InvalidValue());
   }
   return ModelElement::Impl::enrolAsProxy(type->instantiateBuilder(model)->construct(*uuid), id);
