@@ -81,6 +81,11 @@ TEST_F(Generate, NamesThePlaceOfAMistakeAndWritesNothing) {
       {classWith({"name: P, type: Strng"}), "5: unknown type 'Strng'"},
       {classWith({"name: P, type: A, opposite: Q", "name: Q, type: A"}),
        "5: 'Q' does not name this property as its opposite"},
+      {classWith({"name: P, type: B, opposite: Q", "name: Q, type: A, opposite: P"}) +
+           "- {class: B, doc: D, extends: A}",
+       "5: 'B' only inherits 'Q'"},
+      {classWith({text + ", optional: true, default: ''"}), "5: an optional value starts unset"},
+      {"- {class: A, doc: 'In C:\\'}", "4: no word of a doc may end in a backslash"},
       {classWith({"name: P, type: A, opposite: Q"}), "5: 'A' has no property 'Q'"},
       {classWith({"name: N, type: Real", "name: M, type: A, many: map, key: N"}),
        "6: the key 'N' is no single String"},

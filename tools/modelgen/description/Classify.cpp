@@ -28,7 +28,9 @@ bool isValueOf(const Type& type, const std::string& text) {
   return false;
 }
 
-void checkValue(const Type& type, const std::string& text, const Location& where) {
+void checkInitialValue(const Property& property, const std::string& text, const Location& where) {
+  const Type& type = *property.type;
+  require(!property.isOptional(), where, "an optional value starts unset");
   require(isValueOf(type, text), where, quoted(text) + " is not a value of " + quoted(type.name));
 }
 
@@ -66,7 +68,7 @@ void checkDefault(const Property& property) {
   require(!property.isMany() && !property.type->isClass(), property.location,
           "only a single value has a default");
   if (property.defaultValue.state == Default::State::Text) {
-    checkValue(*property.type, property.defaultValue.text, property.location);
+    checkInitialValue(property, property.defaultValue.text, property.location);
   }
 }
 
@@ -84,6 +86,9 @@ void checkOpposite(const Property& property) {
   if (!property.opposite) return;
   require(property.opposite->opposite.target == &property, property.opposite.location,
           quoted(property.opposite.name) + " does not name this property as its opposite");
+  // Any element that has the other end can put itself into this one.
+  require(property.opposite->owner == property.type.target, property.opposite.location,
+          quoted(property.type.name) + " only inherits " + quoted(property.opposite.name));
   require(!property.containment && (property.multiplicity != Sequence || property.unique),
           property.location, "a two-way link neither contains nor repeats its elements");
 }
@@ -138,7 +143,7 @@ void checkRedefinition(const Redefinition& redefinition, const Type& type) {
   const Link<Property>& property = redefinition.property;
   require(property->owner != &type && !property->isMany(), property.location,
           quoted(property.name) + " is no inherited single value");
-  checkValue(*property->type, redefinition.text, property.location);
+  checkInitialValue(*property, redefinition.text, property.location);
 }
 
 void assignIndexes(Type& type) {

@@ -14,8 +14,11 @@ const std::string kDirectory = "metamodel/";
 
 std::string readDoc(const Entry& entry) {
   std::string doc = entry.text();
-  require(!doc.empty() && doc.find('\n') == std::string::npos, entry.location(),
+  require(!doc.empty() && doc.find_first_of("\r\n") == std::string::npos, entry.location(),
           "a doc is one line of text");
+  // As a comment, it would swallow the declaration below it.
+  require(!std::regex_search(doc, std::regex(R"(\\(\s|$))")), entry.location(),
+          "no word of a doc may end in a backslash");
   return doc;
 }
 
