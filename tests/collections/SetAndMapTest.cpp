@@ -1,5 +1,6 @@
 // Sets of elements, keyed maps, and the views of sets and sequences.
 #include <algorithm>
+#include <functional>
 
 #include "collections/Fixture.h"
 
@@ -36,11 +37,34 @@ TEST_F(SetTest, HoldsEachElementOnceAndKeepsTheOppositeEndInStep) {
 }
 
 TEST_F(SetTest, AWalkThatErasesMeetsEveryElement) {
-  for (const ParamState& param : {a, b, c, make<ParamState>("d")}) set.insert(param);
-  for (auto position = set.begin(); position != set.end();) {
-    position = *position == c ? std::next(position) : set.erase(position);
+  using Position = decltype(set.begin());
+  const std::function<void(Position&)> waysToErase[] = {
+      [&](Position& position) { position = set.erase(position); },
+      [&](Position& position) { set.erase(position++); },
+      [&](Position& position) { (*position++).getTagsMutable().remove(tag); },
+  };
+  const auto d = make<ParamState>("d");
+  for (const auto& erase : waysToErase) {
+    for (const ParamState& spared : {a, c, ParamState()}) {
+      for (const ParamState& param : {a, b, c, d}) set.insert(param);
+      std::vector<ControllableState> met;
+      for (Position position = set.begin(); position != set.end();) {
+        met.push_back(*position);
+        if (*position == spared) {
+          ++position;
+        } else {
+          erase(position);
+        }
+      }
+      EXPECT_EQ(showAll(met), "a b c d");
+      EXPECT_EQ(show(set), spared ? show(spared) : "");
+      set.remove(spared);
+    }
   }
-  EXPECT_EQ(show(set), "c");
+
+  for (const ParamState& param : {a, b, c}) set.insert(param);
+  for (const ControllableState& state : set) state.destroy();
+  EXPECT_TRUE(set.empty());
 }
 
 TEST_F(SetTest, TellsElementsWithOneUuidApart) {

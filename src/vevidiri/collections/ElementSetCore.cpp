@@ -12,6 +12,12 @@ std::size_t ElementSetCore::locate(const ModelElement& element) const noexcept {
   return std::min(m_table.find(element), size());
 }
 
+std::vector<ModelElement> ElementSetCore::getAllValues() const {
+  std::vector<ModelElement> values;
+  m_table.appendTo(values);
+  return values;
+}
+
 GenericCollectionInterface* ElementSetCore::getGenericInterface() const {
   return const_cast<ElementSetCore*>(this);
 }
@@ -24,7 +30,7 @@ bool ElementSetCore::isSameSingleEntry(const ReferenceCollection& saved) const n
   const auto* const old = dynamic_cast<const ElementSetCore*>(&saved);
   if (!old) return false;
   if (proxyCount() != 0 || old->proxyCount() != 0) return isSameSingleProxy(*old);
-  return size() == 1 && m_table.entries() == old->m_table.entries();
+  return m_table.isSameSingleEntry(old->m_table);
 }
 
 void ElementSetCore::basicClear() {
@@ -103,8 +109,8 @@ void ElementSetCore::dropEntry(const ModelElement& element) {
 
 void ElementSetCore::dropRange(std::size_t first, std::size_t last) {
   if (first == last) return;
-  if (last - first == size()) return LoggedWrite(*this).assign(m_table, {});
-  while (last > first) m_table.eraseAt(LoggedWrite(*this), --last);
+  if (last - first == size()) return m_table.clear(LoggedWrite(*this));
+  for (; last > first; --last) m_table.eraseAt(LoggedWrite(*this), first);
 }
 
 }  // namespace kd::zero

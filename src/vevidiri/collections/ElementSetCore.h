@@ -10,7 +10,7 @@
 
 namespace kd::zero {
 
-/// The order is that of insertion, but that the last entry takes the place of one that leaves.
+/// The order is that of insertion, but that the first entry takes the place of one that leaves.
 class FUNDIX_EXPORT ElementSetCore : public TypedReferenceCollectionWithProxies,
                                      public GenericCollectionInterface {
  public:
@@ -22,12 +22,12 @@ class FUNDIX_EXPORT ElementSetCore : public TypedReferenceCollectionWithProxies,
   bool empty() const final { return size() == 0; }
   const ModelElement& elementAt(std::size_t index) const {
     internal::checkIndex(index, size());
-    return m_table.entries()[index];
+    return m_table[index];
   }
   /// The index of `element`, or the size.
   std::size_t locate(const ModelElement& element) const noexcept;
 
-  std::vector<ModelElement> getAllValues() const final { return m_table.entries(); }
+  std::vector<ModelElement> getAllValues() const final;
   GenericCollectionInterface* getGenericInterface() const final;
   std::unique_ptr<ReferenceCollection> createDetached() const final;
   bool isSameSingleEntry(const ReferenceCollection& saved) const noexcept final;
@@ -45,6 +45,8 @@ class FUNDIX_EXPORT ElementSetCore : public TypedReferenceCollectionWithProxies,
   bool genericContains(const ModelElement& element) const final;
 
  protected:
+  /// What an iterator adds to an index, so that removals behind it do not move it.
+  std::size_t firstPosition() const noexcept { return m_table.firstPosition(); }
   /// The index of the element, or the size if it is no entry; and whether it is new.
   std::pair<std::size_t, bool> insertElement(ModelElement element);
   void removeElement(const ModelElement& element);

@@ -1,5 +1,5 @@
-// A position in a collection that is addressed by index. It never points into the storage, so a
-// stale or foreign position is refused with `std::out_of_range` rather than followed.
+// A position in a collection that is addressed by index. It never points into the storage, so one
+// that lies outside or is of another collection throws `std::out_of_range` and is not followed.
 #pragma once
 
 #include <compare>

@@ -42,7 +42,7 @@ void TypedReferenceCollectionWithProxies::removeProxy(const ModelElement& proxy)
 
 std::vector<ModelElement> TypedReferenceCollectionWithProxies::getAllValuesAndProxies() const {
   std::vector<ModelElement> all = getAllValues();
-  if (m_proxies) all.insert(all.end(), m_proxies->entries().begin(), m_proxies->entries().end());
+  if (m_proxies) m_proxies->appendTo(all);
   return all;
 }
 
@@ -65,7 +65,7 @@ void TypedReferenceCollectionWithProxies::replaceProxy(const ModelElement& eleme
 template <class Resolve>
 void TypedReferenceCollectionWithProxies::resolveEach(Resolve resolve) {
   for (std::size_t index = 0; index < proxyCount();) {
-    const ModelElement target = resolve(m_proxies->entries()[index]);
+    const ModelElement target = resolve((*m_proxies)[index]);
     if (!target || !moveIn(target, index)) ++index;
   }
 }
@@ -121,7 +121,7 @@ void TypedReferenceCollectionWithProxies::basicConvertToProxy(const ModelElement
 }
 
 void TypedReferenceCollectionWithProxies::dropProxies() {
-  if (proxyCount() != 0) LoggedWrite(*this).assign(*m_proxies, {});
+  if (proxyCount() != 0) m_proxies->clear(LoggedWrite(*this));
 }
 
 void TypedReferenceCollectionWithProxies::copyProxies(
@@ -140,8 +140,8 @@ bool TypedReferenceCollectionWithProxies::divertInsertion(const ModelElement& el
 
 bool TypedReferenceCollectionWithProxies::isSameSingleProxy(
     const TypedReferenceCollectionWithProxies& other) const noexcept {
-  return empty() && other.empty() && proxyCount() == 1 && other.proxyCount() == 1 &&
-         m_proxies->entries() == other.m_proxies->entries();
+  return empty() && other.empty() && m_proxies && other.m_proxies &&
+         m_proxies->isSameSingleEntry(*other.m_proxies);
 }
 
 std::size_t TypedReferenceCollectionWithProxies::findProxy(
