@@ -237,6 +237,13 @@ TEST_P(DroppedModel, LeavesProxiesInALinkedOne) {
   EXPECT_TRUE(stored(a.getTags())[1].isProxy());
 }
 
+TEST_P(DroppedModel, LeavesProxiesInAFrozenOneToo) {
+  const Model::Freezer freezer(model);
+  far = {};
+  EXPECT_TRUE(a.getCategory() && a.getCategory().isProxy());
+  EXPECT_TRUE(std::ranges::all_of(stored(a.getTags()), &ModelElement::isProxy));
+}
+
 TEST_P(DroppedModel, WaitsForTheTransactionOfALinkedOne) {
   const auto local = ParamState::create(far);
   {

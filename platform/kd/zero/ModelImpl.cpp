@@ -165,8 +165,9 @@ bool Model::Impl::joinLinkedTransaction() {
   std::vector<ModelElement> linked;
   m_elements.forEach([&](const ModelElement::Impl* element) { element->collectLinked(linked); });
   for (const ModelElement& other : linked) {
-    if (other && other->model() != this) linkWith(*other->model());
-    if (m_journal.isOpen()) return true;
+    if (!other || !other->model()->m_journal.isOpen()) continue;
+    linkWith(*other->model());
+    return true;
   }
   return false;
 }
