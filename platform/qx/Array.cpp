@@ -49,20 +49,22 @@ qxArray_tag& qxArray_tag::operator=(qxArray_tag other) noexcept {
 qxArray_tag::~qxArray_tag() = default;
 
 qxArray qxArray_tag::strings(std::vector<std::u16string> texts) {
-  return {qxClassID::String, texts.size(), std::move(texts)};
+  const std::size_t size = texts.size();
+  return {qxClassID::String, size, std::move(texts)};
 }
 
 qxArray qxArray_tag::cells(std::vector<qxArray> cells) {
-  return {qxClassID::Cell, cells.size(), std::move(cells)};
+  const std::size_t size = cells.size();
+  return {qxClassID::Cell, size, std::move(cells)};
 }
 
 qxArray qxArray_tag::structure(std::vector<Field> fields) {
   if (fields.empty()) return {qxClassID::Structure, 1, Structures{}};
   std::vector<std::string> names;
   std::vector<qxArray> values;
-  for (auto& [name, value] : fields) {
-    names.push_back(std::move(name));
-    values.push_back(std::move(value));
+  for (Field& field : fields) {
+    names.push_back(std::move(field.first));
+    values.push_back(std::move(field.second));
   }
   return structures(std::move(names), std::move(values));
 }
@@ -77,7 +79,8 @@ qxArray qxArray_tag::structures(std::vector<std::string> fieldNames, std::vector
 }
 
 qxArray qxArray_tag::objects(std::string_view className, std::vector<qx::ObjectRef> objects) {
-  qxArray array{qxClassID::Object, objects.size(), std::move(objects)};
+  const std::size_t size = objects.size();
+  qxArray array{qxClassID::Object, size, std::move(objects)};
   array.m_className = className;
   return array;
 }

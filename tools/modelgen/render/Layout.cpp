@@ -105,7 +105,7 @@ void writeContinued(std::string line, std::string& out) {
   const std::string margin(indentOf(line) + (line[indentOf(line)] == '{' ? 1 : 4), ' ');
   for (std::size_t at; line.size() > kWidth && (at = findBreak(line)) != kNowhere;) {
     out += line.substr(0, at) + '\n';
-    line = margin + boost::trim_left_copy(line.substr(at));
+    line.replace(0, line.find_first_not_of(' ', at), margin);
   }
   out += line + '\n';
 }

@@ -20,7 +20,7 @@ std::string linkTo(const Type& type) {
 }
 
 std::string shapeOf(const Property& property) {
-  const std::string type = linkTo(*property.type);
+  std::string type = linkTo(*property.type);
   switch (property.multiplicity) {
     case Multiplicity::Optional: return "optional " + type;
     case Multiplicity::Sequence: return (property.unique ? "unique list of " : "list of ") + type;
