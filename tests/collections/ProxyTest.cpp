@@ -152,6 +152,8 @@ TEST_F(ProxyTableTest, RefusesOrIgnoresArgumentsThatMakeNoSense) {
     EXPECT_THROW(set.addProxy(notAProxy), Error<messages::InvalidValue>);
     EXPECT_THROW(set.removeProxy(notAProxy), Error<messages::InvalidValue>);
   }
+  EXPECT_THROW(set.addProxy(proxyTo(tag)), Error<messages::CannotAddIncompatibleTypes>);
+  EXPECT_FALSE(set.resolveAdd({}) || map.resolveAdd({}));
   a.destroy();
   for (const ParamState& noTarget : {ParamState(), a, proxy}) {
     EXPECT_FALSE(set.basicContainsProxyTo(noTarget));
@@ -162,7 +164,7 @@ TEST_F(ProxyTableTest, RefusesOrIgnoresArgumentsThatMakeNoSense) {
 
 TEST_F(ProxyTableTest, APropertyThatMustStayInItsModelRefusesAProxyToAnother) {
   const meta::Property local = schema::SchemaData::metaClass()->getProperty(u"RuntimeState");
-  UnorderedElementSet<ParamState> strict({}, tag.get(), local.get(), nullptr);
+  UnorderedElementSet<ParamState> strict(tag.get(), local.get(), nullptr);
   EXPECT_THROW(strict.insert(proxyTo(foreign, true)),
                Error<messages::CannotCreateCrossModelAssociation>);
   strict.insert(proxyTo(a));

@@ -268,8 +268,8 @@ TEST_F(RollbackTest, AnEmptyCollectionAllocatesNothingAndNeitherDoesABasicClear)
   param.getTagsMutable().add(tag);
 
   const std::size_t allocated = allocations::count();
-  const ElementSequence<TagState> sequence({}, nullptr, false, nullptr, nullptr);
-  const UnorderedElementSet<TagState> set({}, nullptr, nullptr, nullptr);
+  const ElementSequence<TagState> sequence(nullptr, false, nullptr, nullptr);
+  const UnorderedElementSet<TagState> set(nullptr, nullptr, nullptr);
   const ElementMap<std::u16string, TagState> map({}, nullptr, nullptr, nullptr, nullptr);
   const PrimitiveSequence<long> values({}, nullptr, nullptr);
   configuration.getParamsMutable().basicClear();

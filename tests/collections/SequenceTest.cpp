@@ -218,7 +218,7 @@ TEST_F(LinkListTest, DropsAllEntriesOfOneDestructionAtOnceAndGetsThemBackInOrder
 }
 
 TEST_F(LinkListTest, ADetachedCopyGoesByWhatItStores) {
-  ElementSequence<ControllableState> copy({}, nullptr, true, contents.getCollectionProperty().get(),
+  ElementSequence<ControllableState> copy(nullptr, true, contents.getCollectionProperty().get(),
                                           contents.getOpposite().get());
   copy.copyContents(contents);
   EXPECT_TRUE(copy.contains(a));

@@ -212,7 +212,7 @@ TEST_F(ViewTest, LeavesTheProxiesOfASetUntilItIsToldToResolve) {
 TEST_F(ViewTest, ConsultsItsFilter) {
   auto& contents = category.getContentsMutable();
   SubsettedElementSet<ParamState, ElementSequence<ControllableState>> view(
-      {}, category.get(), nullptr, contents, [&](const ModelElement& state) { return state != a; });
+      category.get(), nullptr, contents, [&](const ModelElement& state) { return state != a; });
   contents.add(a);
   view.add(b);
   view.remove(a);

@@ -29,4 +29,9 @@ ModelElement ReferenceCollection::resolveProxy(const ModelElement& proxy) const 
   return proxy ? proxy->model()->resolveProxy(nullptr, proxy) : ModelElement();
 }
 
+ModelElement ReferenceCollection::peekResolveProxy(const ModelElement& proxy) const {
+  ModelElement target = resolveProxy(proxy);
+  return target ? target : proxy;
+}
+
 }  // namespace kd::zero

@@ -59,6 +59,8 @@ class FUNDIX_EXPORT ReferenceCollection : public AbstractOwnedCollection {
   void checkCompatibleModel(const ModelElement::Impl* element) const;
   /// The target if the owner may hold it here (`ModelElement::Impl::resolveFor`), else empty.
   ModelElement resolveProxy(const ModelElement& proxy) const;
+  /// The same, but `proxy` itself where that is empty.
+  ModelElement peekResolveProxy(const ModelElement& proxy) const;
 
  private:
   meta::Property m_opposite;

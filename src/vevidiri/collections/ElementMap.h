@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iterator>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -87,5 +88,11 @@ class ElementMap<K, T>::const_iterator {
   const ElementMap* m_map = nullptr;
   Position m_position;
 };
+
+// A map is one class, which also goes by the names of its layers.
+template <class K, class T, class Container = std::map<K, T>>
+using ElementMapBase = ElementMap<K, T>;
+template <class K, class T, class Container = std::map<K, T>>
+using ReferenceAssociativeContainer = ElementMap<K, T>;
 
 }  // namespace kd::zero

@@ -87,7 +87,7 @@ ModelElement ElementMapCore::genericGet(const Value& key) const {
 meta::Type ElementMapCore::getQualifierType() const {
   const meta::Property& property = getCollectionProperty();
   if (property && property->getQualifiedBy()) return property->getQualifiedBy()->getType();
-  return meta::StandardTypes::stringMeta();
+  return meta::internal::getStringType();
 }
 
 ElementMapCore::Position ElementMapCore::locate(const ModelElement& element) const {
@@ -123,7 +123,7 @@ void ElementMapCore::eraseRange(Position first, Position last) {
   operation.commit();
 }
 
-bool ElementMapCore::resolveAdd(const ModelElement& element) {
+bool ElementMapCore::addEntry(const ModelElement& element) {
   const Place place = placeOf(element);
   if (place.hasEntry && place.position->second) return false;
   store(place, element);

@@ -18,6 +18,7 @@ namespace kd::zero {
 class FUNDIX_EXPORT ElementMapCore : public TypedReferenceCollectionWithProxies,
                                      public GenericMapInterface {
  public:
+  using MyGenericInterface = GenericMapInterface;
   using KeyFunction = const std::u16string& (*)(const ModelElement::Impl&);
 
   ElementMapCore(const Traits& traits, KeyFunction keyFunction) noexcept
@@ -33,7 +34,7 @@ class FUNDIX_EXPORT ElementMapCore : public TypedReferenceCollectionWithProxies,
 
   /// In the order of the keys.
   std::vector<ModelElement> getAllValues() const final;
-  GenericMapInterface* getGenericInterface() const final;
+  MyGenericInterface* getGenericInterface() const final;
   std::unique_ptr<ReferenceCollection> createDetached() const final;
   bool isSameSingleEntry(const ReferenceCollection& saved) const noexcept final;
 
@@ -71,7 +72,7 @@ class FUNDIX_EXPORT ElementMapCore : public TypedReferenceCollectionWithProxies,
     bool hasEntry;
   };
 
-  bool resolveAdd(const ModelElement& element) final;
+  bool addEntry(const ModelElement& element) final;
   void dropEntry(const ModelElement& element) final;
   void dropRange(Position first, Position last);
   const std::u16string& keyOf(const ModelElement& element) const;

@@ -17,8 +17,8 @@ class ElementSequence final : public ElementSequenceCore {
   using const_iterator = internal::IndexIterator<ElementSequence, T>;
   using iterator = const_iterator;
 
-  ElementSequence(ModelElement::CollectionPrivateTag, ModelElement::Impl* owner, bool unique,
-                  meta::Property::Impl* property, meta::Property::Impl* opposite) noexcept
+  ElementSequence(ModelElement::Impl* owner, bool unique, meta::Property::Impl* property,
+                  meta::Property::Impl* opposite) noexcept
       : ElementSequenceCore({owner, T::metaClass(), property, opposite}, unique) {}
 
   iterator begin() const noexcept { return {*this, 0}; }
@@ -55,4 +55,10 @@ class ElementSequence final : public ElementSequenceCore {
   }
 };
 
+namespace internal {
+
+template <class T>
+using SequenceIterator = IndexIterator<ElementSequence<T>, T>;
+
+}  // namespace internal
 }  // namespace kd::zero

@@ -121,8 +121,11 @@ void ElementSequenceCore::replaceElement(std::size_t index, ModelElement element
   if (elementAt(index) == element) return;
   if (!element) reportException(kd0::messages::CannotAddNonExistentObject());
   if (m_unique && containsElement(element)) reportException(kd0::messages::CannotAddSecondObject());
-  checkCompatibleModel(element.get());
+  basicReplaceAt(index, element);
+}
 
+void ElementSequenceCore::basicReplaceAt(std::size_t index, const ModelElement& element) {
+  checkCompatibleModel(element.get());
   Operation operation(*this);
   modifying();
   if (!hasOpposite() || !element.isProxy()) adopt(element);

@@ -17,6 +17,8 @@ namespace kd::zero {
 class FUNDIX_EXPORT ElementSequenceCore : public TypedReferenceCollection,
                                           public GenericSequenceInterface {
  public:
+  using GenericSequence = GenericSequenceInterface;
+
   ElementSequenceCore(const Traits& traits, bool unique) noexcept
       : TypedReferenceCollection(traits), m_unique(unique) {}
   ~ElementSequenceCore() override;
@@ -37,7 +39,7 @@ class FUNDIX_EXPORT ElementSequenceCore : public TypedReferenceCollection,
   /// Leaves out the proxies that cannot be resolved.
   std::vector<ModelElement> getAllValues() const final;
   std::vector<ModelElement> getAllValuesAndProxies() const final { return m_entries; }
-  GenericSequenceInterface* getGenericInterface() const final;
+  GenericSequence* getGenericInterface() const final;
   std::unique_ptr<ReferenceCollection> createDetached() const final;
   bool holdsNothing() const noexcept final { return m_entries.empty(); }
   bool isSameSingleEntry(const ReferenceCollection& saved) const noexcept final;
@@ -84,6 +86,7 @@ class FUNDIX_EXPORT ElementSequenceCore : public TypedReferenceCollection,
   std::size_t storedIndexOf(const ModelElement& element) const noexcept;
   bool refusesSecond(const ModelElement& element) const noexcept;
   void place(std::size_t index, const ModelElement& element);
+  void basicReplaceAt(std::size_t index, const ModelElement& element);
   void adopt(const ModelElement& element) const;
   void release(std::size_t index, std::size_t first, std::size_t last) const;
   void overwrite(std::size_t index, const ModelElement& element) const;

@@ -97,7 +97,7 @@ void ElementSetCore::eraseRange(std::size_t first, std::size_t last) {
   operation.commit();
 }
 
-bool ElementSetCore::resolveAdd(const ModelElement& element) {
+bool ElementSetCore::addEntry(const ModelElement& element) {
   if (basicContains(element)) return false;
   m_table.append(LoggedWrite(*this), element);
   return true;

@@ -28,7 +28,7 @@ class FUNDIX_EXPORT ElementSetCore : public TypedReferenceCollectionWithProxies,
   std::size_t locate(const ModelElement& element) const noexcept;
 
   std::vector<ModelElement> getAllValues() const final;
-  GenericCollectionInterface* getGenericInterface() const final;
+  WrapperInterface<ElementSetCore>* getGenericInterface() const final;
   std::unique_ptr<ReferenceCollection> createDetached() const final;
   bool isSameSingleEntry(const ReferenceCollection& saved) const noexcept final;
 
@@ -53,7 +53,7 @@ class FUNDIX_EXPORT ElementSetCore : public TypedReferenceCollectionWithProxies,
   void eraseRange(std::size_t first, std::size_t last);
 
  private:
-  bool resolveAdd(const ModelElement& element) final;
+  bool addEntry(const ModelElement& element) final;
   void dropEntry(const ModelElement& element) final;
   void dropRange(std::size_t first, std::size_t last);
 

@@ -17,6 +17,7 @@ class FUNDIX_EXPORT PrimitiveMap final : public PrimitiveCollection<T, std::map<
   using Base = PrimitiveCollection<T, std::map<K, T>>;
 
  public:
+  using Associative = GenericPrimitiveAssociativeInterface;
   using KeyFunction = K (*)(const T&);
   using const_iterator = typename std::map<K, T>::const_iterator;
   using iterator = const_iterator;
@@ -50,9 +51,7 @@ class FUNDIX_EXPORT PrimitiveMap final : public PrimitiveCollection<T, std::map<
     const iterator found = find(value.getValue<T>());
     if (found != end()) this->change([&](Write write) { write.eraseNode(m_values, found); });
   }
-  GenericPrimitiveAssociativeInterface* getGenericInterface() const override {
-    return const_cast<PrimitiveMap*>(this);
-  }
+  Associative* getGenericInterface() const override { return const_cast<PrimitiveMap*>(this); }
   AbstractPrimitiveCollection::Kind getKind() const override { return Base::MAP; }
   std::unique_ptr<AbstractPrimitiveCollection> createDetached() const override {
     return std::make_unique<PrimitiveMap>(ModelElement::CollectionPrivateTag(), m_keyFunction,
@@ -73,5 +72,11 @@ class FUNDIX_EXPORT PrimitiveMap final : public PrimitiveCollection<T, std::map<
 
   KeyFunction m_keyFunction;
 };
+
+// A map is one class, which also goes by the names of its layers.
+template <class K, class T, class Container = std::map<K, T>>
+using PrimitiveMapBase = PrimitiveMap<K, T>;
+template <class K, class T, class Container = std::map<K, T>>
+using PrimitiveAssociativeContainer = PrimitiveMap<K, T>;
 
 }  // namespace kd::zero

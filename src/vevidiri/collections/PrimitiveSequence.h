@@ -19,6 +19,7 @@ class FUNDIX_EXPORT PrimitiveSequence final : public PrimitiveCollection<T, std:
   using Base = PrimitiveCollection<T, std::vector<T>>;
 
  public:
+  using SequenceInterface = GenericPrimitiveSequenceInterface;
   using const_reference = typename std::vector<T>::const_reference;
   using const_iterator = internal::IndexIterator<PrimitiveSequence, const_reference>;
   using iterator = const_iterator;
@@ -51,7 +52,7 @@ class FUNDIX_EXPORT PrimitiveSequence final : public PrimitiveCollection<T, std:
     const std::size_t index = indexOf(value.getValue<T>());
     if (index != internal::kNoIndex) genericRemoveAt(index);
   }
-  GenericPrimitiveSequenceInterface* getGenericInterface() const override {
+  SequenceInterface* getGenericInterface() const override {
     return const_cast<PrimitiveSequence*>(this);
   }
   AbstractPrimitiveCollection::Kind getKind() const override { return Base::SEQUENCE; }
@@ -103,6 +104,14 @@ class FUNDIX_EXPORT PrimitiveSequence final : public PrimitiveCollection<T, std:
 
   bool m_unique;
 };
+
+namespace internal {
+
+/// A position only ever reads, whatever the flag.
+template <class T, bool = false>
+using SequenceIteratorPrimitive = typename PrimitiveSequence<T>::iterator;
+
+}  // namespace internal
 
 extern template class PrimitiveCollection<bool, std::vector<bool>>;
 extern template class PrimitiveCollection<double, std::vector<double>>;

@@ -49,4 +49,7 @@ class FUNDIX_EXPORT PrimitiveSet final : public PrimitiveCollection<T, std::set<
   using typename Base::Write;
 };
 
+template <class T, class Container = std::set<T>>
+using PrimitiveSetBase = PrimitiveSet<T>;
+
 }  // namespace kd::zero

@@ -26,7 +26,7 @@ class FUNDIX_EXPORT SubsetCore : public TypedReferenceCollection,
   bool empty() const final { return skipToMatch(0) == endIndex(); }
 
   std::vector<ModelElement> getAllValues() const final { return membersOf(0, endIndex()); }
-  GenericCollectionInterface* getGenericInterface() const final;
+  WrapperInterface<SubsetCore>* getGenericInterface() const final;
   std::unique_ptr<ReferenceCollection> createDetached() const final;
   bool holdsNothing() const noexcept final { return true; }
   bool isSameSingleEntry(const ReferenceCollection&) const noexcept final { return false; }

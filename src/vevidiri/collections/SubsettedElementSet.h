@@ -20,8 +20,7 @@ class SubsettedElementSet final : public SubsetCore<typename Superset::Core> {
   using const_iterator = SubsettedIterator;
   using iterator = const_iterator;
 
-  SubsettedElementSet(ModelElement::CollectionPrivateTag, ModelElement::Impl* owner,
-                      meta::Property::Impl* property, Superset& superset,
+  SubsettedElementSet(ModelElement::Impl* owner, meta::Property::Impl* property, Superset& superset,
                       typename Base::Filter filter = {}) noexcept
       : Base({owner, Sub::metaClass(), property}, superset, std::move(filter)) {}
 

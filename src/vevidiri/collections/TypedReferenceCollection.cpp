@@ -10,11 +10,16 @@ TypedReferenceCollection::Traits TypedReferenceCollection::detachedTraits() cons
           .opposite = getOpposite().get()};
 }
 
-bool TypedReferenceCollection::admits(const ModelElement& element) const {
-  if (!element) return false;
-  if (conforms(element)) return true;
+void TypedReferenceCollection::checkConforms(const ModelElement& element) const {
+  if (conforms(element)) return;
   reportException(kd0::messages::CannotAddIncompatibleTypes(
       element.getMetaClass()->getQualifiedName(), m_elementClass->getQualifiedName()));
+}
+
+bool TypedReferenceCollection::admits(const ModelElement& element) const {
+  if (!element) return false;
+  checkConforms(element);
+  return true;
 }
 
 bool TypedReferenceCollection::isChild(const ModelElement& element) const noexcept {

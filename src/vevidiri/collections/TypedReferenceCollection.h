@@ -8,6 +8,10 @@
 
 namespace kd::zero {
 
+/// The generic interface of a set or a view.
+template <class Collection>
+using WrapperInterface = GenericCollectionInterface;
+
 /// The element class is data, so that each family of collections is compiled once for all classes.
 class FUNDIX_EXPORT TypedReferenceCollection : public ReferenceCollection {
  public:
@@ -33,8 +37,9 @@ class FUNDIX_EXPORT TypedReferenceCollection : public ReferenceCollection {
   bool conforms(const ModelElement& element) const { return element.isA(m_elementClass); }
   /// The gate of a generic query.
   bool recognizes(const ModelElement& element) const { return element && conforms(element); }
-  /// The gate of a generic change: false for an empty or dead element, and raises
-  /// `CannotAddIncompatibleTypes` for one of another class.
+  /// Raises `CannotAddIncompatibleTypes` for an element of another class.
+  void checkConforms(const ModelElement& element) const;
+  /// The gate of a generic change: false for an empty or dead element, and checks any other.
   bool admits(const ModelElement& element) const;
 
   /// Throws `std::bad_cast` unless `other` is a `Family` of the same element class.

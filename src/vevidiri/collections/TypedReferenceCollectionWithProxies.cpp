@@ -19,6 +19,7 @@ TypedReferenceCollectionWithProxies::~TypedReferenceCollectionWithProxies() = de
 
 void TypedReferenceCollectionWithProxies::addProxy(const ModelElement& proxy) {
   checkIsProxy(proxy);
+  checkConforms(proxy);
   const meta::Property::Impl* const property = getCollectionProperty().get();
   if (property && property->refusesCrossModel() && idOf(proxy).model) {
     reportException(kd0::messages::CannotCreateCrossModelAssociation());
@@ -87,7 +88,7 @@ void TypedReferenceCollectionWithProxies::resolveLocal() {
 void TypedReferenceCollectionWithProxies::basicAdd(const ModelElement& element) {
   Operation operation(*this);
   modifying();
-  if (element.get()) resolveAdd(element);
+  resolveAdd(element);
   operation.commit();
 }
 
@@ -104,9 +105,9 @@ void TypedReferenceCollectionWithProxies::basicRemove(const ModelElement& elemen
 }
 
 bool TypedReferenceCollectionWithProxies::basicContainsProxyTo(const ModelElement& element) {
-  if (!m_proxies || !element) return false;
+  if (!m_proxies || !recognizes(element) || element.isProxy()) return false;
   const std::size_t index = m_proxies->find(
-      element, [&](const ModelElement& proxy) { return targetOf(proxy) == element; });
+      element, [&](const ModelElement& proxy) { return peekResolveProxy(proxy) == element; });
   return index != kNoIndex && moveIn(element, index);
 }
 

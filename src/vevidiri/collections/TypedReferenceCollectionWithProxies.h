@@ -15,9 +15,13 @@ class FUNDIX_EXPORT TypedReferenceCollectionWithProxies : public TypedReferenceC
  public:
   ~TypedReferenceCollectionWithProxies() override;
 
-  /// Both go by the proxy's id, and raise `InvalidValue` for what is not a live proxy.
+  /// Both go by the proxy's id, and raise `InvalidValue` for what is not a live proxy. One of
+  /// another class cannot be added.
   void addProxy(const ModelElement& proxy);
   void removeProxy(const ModelElement& proxy);
+  /// Stores `element` unless its place is taken, and tells whether it did. It is logged, but
+  /// neither announced nor followed by upkeep.
+  bool resolveAdd(const ModelElement& element) { return element.get() && addEntry(element); }
 
   /// The entries, then the proxies.
   std::vector<ModelElement> getAllValuesAndProxies() const final;
@@ -44,7 +48,7 @@ class FUNDIX_EXPORT TypedReferenceCollectionWithProxies : public TypedReferenceC
   // These writes are logged, but not announced.
 
   /// Stores `element` unless its place is taken, and tells whether it did.
-  virtual bool resolveAdd(const ModelElement& element) = 0;
+  virtual bool addEntry(const ModelElement& element) = 0;
   /// Takes `element` out if it is stored.
   virtual void dropEntry(const ModelElement& element) = 0;
   void dropProxies();

@@ -17,8 +17,8 @@ class UnorderedElementSet final : public ElementSetCore {
   using const_iterator = internal::IndexIterator<UnorderedElementSet, T>;
   using iterator = const_iterator;
 
-  UnorderedElementSet(ModelElement::CollectionPrivateTag, ModelElement::Impl* owner,
-                      meta::Property::Impl* property, meta::Property::Impl* opposite) noexcept
+  UnorderedElementSet(ModelElement::Impl* owner, meta::Property::Impl* property,
+                      meta::Property::Impl* opposite) noexcept
       : ElementSetCore({owner, T::metaClass(), property, opposite}) {}
 
   iterator begin() const noexcept { return iteratorAt(0); }

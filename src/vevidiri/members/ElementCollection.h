@@ -21,12 +21,12 @@ class FUNDIX_EXPORT ElementCollection : public Member {
   template <class Handle>
   kd::zero::ElementSequence<Handle> makeSequence(Owner* owner) const {
     const meta::Property& own = property();
-    return {kTag, owner, own->isUnique(), own.get(), own->getOpposite().get()};
+    return {owner, own->isUnique(), own.get(), own->getOpposite().get()};
   }
   template <class Handle>
   kd::zero::UnorderedElementSet<Handle> makeSet(Owner* owner) const {
     const meta::Property& own = property();
-    return {kTag, owner, own.get(), own->getOpposite().get()};
+    return {owner, own.get(), own->getOpposite().get()};
   }
   template <class Handle, auto getKey>
   kd::zero::ElementMap<std::u16string, Handle> makeMap(Owner* owner) const {
@@ -34,7 +34,8 @@ class FUNDIX_EXPORT ElementCollection : public Member {
       return std::invoke(getKey, static_cast<const typename Handle::Impl&>(element));
     };
     const meta::Property& own = property();
-    return {kTag, keyOf, owner, own.get(), own->getOpposite().get()};
+    return {ModelElement::CollectionPrivateTag(), keyOf, owner, own.get(),
+            own->getOpposite().get()};
   }
 
   /// What a typed getter does first: refuses a proxy owner, even for reading, and resolves the
@@ -69,8 +70,6 @@ class FUNDIX_EXPORT ElementCollection : public Member {
   void reserve(const Owner& owner, std::size_t count) const;
 
  private:
-  static constexpr ModelElement::CollectionPrivateTag kTag{};
-
   Locator<Collection> m_locate;
 };
 

@@ -15,7 +15,7 @@ class FUNDIX_EXPORT View final : public Member {
 
   template <class Handle, class Superset>
   kd::zero::SubsettedElementSet<Handle, Superset> makeView(Owner* owner, Superset& superset) const {
-    return {ModelElement::CollectionPrivateTag(), owner, property().get(), superset};
+    return {owner, property().get(), superset};
   }
 
   bool has(const Owner& owner) const override;

@@ -17,4 +17,9 @@ struct FUNDIX_EXPORT StandardTypes {
   static const PrimitiveType& qxArrayMeta();
 };
 
+namespace internal {
+
+inline const PrimitiveType& getStringType() { return StandardTypes::stringMeta(); }
+
+}  // namespace internal
 }  // namespace kd::zero::meta
