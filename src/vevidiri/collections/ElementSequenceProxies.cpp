@@ -17,9 +17,12 @@ void ElementSequenceCore::settle(std::size_t index, const ModelElement& target) 
 void ElementSequenceCore::resolveProxyAt(std::size_t index) const {
   if (!m_entries[index].isProxy()) return;
   const ModelElement target = targetOf(m_entries[index]);
-  if (target && !refusesSecond(target) && (isComposite() || isLinkedBack(target))) {
+  if (!target || refusesSecond(target)) return;
+  if (isComposite()) return settle(index, target);
+  storeIfLinkedBack(target, [&] {
     settle(index, target);
-  }
+    return true;
+  });
 }
 
 std::vector<ModelElement> ElementSequenceCore::getAllValues() const {

@@ -55,11 +55,6 @@ bool TypedReferenceCollection::mayReplaceProxy(const ModelElement& element) cons
   return element && !element.isProxy() && targetOf(element);
 }
 
-bool TypedReferenceCollection::isLinkedBack(const ModelElement& target) const {
-  if (!hasOpposite()) return true;
-  return getOwner() && getOwner()->_inverseContainsThis(target.get(), getOpposite());
-}
-
 TypedReferenceCollection::SilentOperation::SilentOperation(
     const TypedReferenceCollection& collection) {
   const ModelElement::Impl* const owner = collection.getOwner();

@@ -64,8 +64,17 @@ class FUNDIX_EXPORT TypedReferenceCollection : public ReferenceCollection {
   ModelElement targetOf(const ModelElement& proxy) const;
   /// Whether `element` is live, is no proxy, and may take the place of one here.
   bool mayReplaceProxy(const ModelElement& element) const;
-  /// Whether a link to `target` is whole: there is no opposite, or that end holds the owner.
-  bool isLinkedBack(const ModelElement& target) const;
+  /// Answers `store()` if a link to `target` is whole: there is no opposite, or that end holds the
+  /// owner. Asking may resolve a proxy at that end, so the two stand or fall together.
+  template <class Store>
+  bool storeIfLinkedBack(const ModelElement& target, Store store) const {
+    if (!hasOpposite()) return store();
+    if (!getOwner()) return false;
+    Operation operation(*this);
+    const bool stored = getOwner()->_inverseContainsThis(target.get(), getOpposite()) && store();
+    operation.commit();
+    return stored;
+  }
 
  private:
   meta::Class m_elementClass;

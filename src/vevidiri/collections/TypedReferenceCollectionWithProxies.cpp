@@ -66,22 +66,22 @@ void TypedReferenceCollectionWithProxies::replaceProxy(const ModelElement& eleme
 template <class Resolve>
 void TypedReferenceCollectionWithProxies::resolveEach(Resolve resolve) {
   for (std::size_t index = 0; index < proxyCount();) {
-    const ModelElement target = resolve((*m_proxies)[index]);
-    if (!target || !moveIn(target, index)) ++index;
+    if (!resolve((*m_proxies)[index], index)) ++index;
   }
 }
 
 void TypedReferenceCollectionWithProxies::resolveLinked() {
   if (!getOwner()) return;
-  resolveEach([this](const ModelElement& proxy) {
-    ModelElement target = targetOf(proxy);
-    return target && isLinkedBack(target) ? target : ModelElement();
+  resolveEach([this](const ModelElement& proxy, std::size_t index) {
+    const ModelElement target = targetOf(proxy);
+    return target && storeIfLinkedBack(target, [&] { return moveIn(target, index); });
   });
 }
 
 void TypedReferenceCollectionWithProxies::resolveLocal() {
-  resolveEach([this](const ModelElement& proxy) {
-    return idOf(proxy).model ? ModelElement() : targetOf(proxy);
+  resolveEach([this](const ModelElement& proxy, std::size_t index) {
+    const ModelElement target = idOf(proxy).model ? ModelElement() : targetOf(proxy);
+    return target && moveIn(target, index);
   });
 }
 

@@ -33,8 +33,11 @@ void Construct::invoke(const hobj::HCSClient*, int&, hobj::HCSValue* outputs, in
   }
   if (!builder) builder = m_type->instantiateBuilder(model);
 
+  // The element stays only if the host gets an object for it.
+  Transaction transaction(*model.get(), Transaction::Scope::Step);
   const ModelElement element = builder->create(uuid.value_or(Uuid{}));
   if (outputs) outputs[0] = announceElement(element, m_type);
+  transaction.commit();
 }
 
 }  // namespace kd::zero::hb

@@ -17,9 +17,11 @@ void CreateInto::invoke(const hobj::HCSClient*, int& outputCount, hobj::HCSValue
   const ModelElement owner = hobj::factory::impl::validateSelfPointer(
       extractElement(inputs[0], m_containment.owningClass()));
   const ModelElement element = create(owner.getModel(), {inputs + 1, inputs + inputCount});
+  // Made first, so that nothing can fail once the element is in its place.
+  qxArray object = outputs ? announceElement(element, m_containment.type()) : qxArray();
   insert(owner, element);
   outputCount = 1;
-  if (outputs) outputs[0] = announceElement(element, m_containment.type());
+  if (outputs) outputs[0] = std::move(object);
 }
 
 ModelElement CreateInto::create(const Model& model, hobj::factory::Inputs options) const {
