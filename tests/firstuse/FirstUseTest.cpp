@@ -20,7 +20,7 @@ const void* loadConfigMetamodel() {
   return getInstance ? reinterpret_cast<const void* (*)()>(getInstance)() : nullptr;
 }
 
-TEST(FirstUse, ThreadsThatRaceForTheMetamodelsGetTheSameOnes) {
+TEST(FirstUseConcurrency, ThreadsThatRaceForTheMetamodelsGetTheSameOnes) {
   const auto start = [](auto function) {
     auto result = std::async(std::launch::async, function);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

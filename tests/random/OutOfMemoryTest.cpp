@@ -1,0 +1,52 @@
+// Failures of memory that the driver once found mishandled.
+#include "driver/FailingAllocator.h"
+#include "hobj/Host.h"
+#include "kd/zero/hb/HostObjects.h"
+#include "model/Fixture.h"
+#include "vevidiri/entry/EntryPoints.h"
+
+namespace model_test {
+namespace {
+
+using OutOfMemory = ModelTest;
+
+/// Lets `call` fail at each allocation in turn, with a `check` after each, until it succeeds.
+template <class Call, class Check>
+void failEachAllocation(Call call, Check check) {
+  for (std::size_t granted = 0; !testing::Test::HasFailure(); ++granted) {
+    try {
+      const driver::MemoryLimit limit(granted);
+      return call();
+    } catch (const std::bad_alloc&) {
+      check();
+    }
+  }
+}
+
+TEST_F(OutOfMemory, ALinkResolvesAtBothEndsOrAtNeither) {
+  const auto param = ParamState::create(model);
+  const auto tag = TagState::create(model);
+  auto& tagged = tag.getTaggedMutable();
+  param.getTagsMutable().add(proxyTo(tag, model));
+  tagged.insert(proxyTo(param, model));
+
+  failEachAllocation([&] { tagged.resolveAll(); },
+                     [&] { EXPECT_TRUE(stored(param.getTags()).front().isProxy()); });
+  EXPECT_THAT(stored(tagged), ElementsAre(param));
+  EXPECT_THAT(stored(param.getTags()), ElementsAre(tag));
+}
+
+TEST_F(OutOfMemory, AHostCallThatCannotAnswerHasNotTakenEffect) {
+  KrInitialize_vevidiri_config_datamodel();
+  const hobj::Host host;
+  const qxArray hostModel = hb::announceModel(model);
+  qxArray owner;
+  failEachAllocation(
+      [&] { owner = host.construct(ParamState::metaClass()->getDottedName(), {hostModel}); },
+      [&] { EXPECT_EQ(model->size(), 0U); });
+  failEachAllocation([&] { host.call(owner, "createIntoMetadata"); },
+                     [&] { EXPECT_FALSE(hb::extractElement<ParamState>(owner).hasMetadata()); });
+}
+
+}  // namespace
+}  // namespace model_test
