@@ -95,6 +95,20 @@ TEST_F(Proxies, AContainedProxyGivesWayOnlyToAFreeElement) {
   EXPECT_EQ(child.container(), second);
 }
 
+TEST_F(Proxies, OneOfAnotherModelResolvesWhollyWithinThatModelsTransaction) {
+  const Model other = Model::create();
+  const auto parent = BooleanOperation::create(model);
+  const auto child = Ref::create(model);
+  const Ref proxy = proxyTo(child, other);
+  parent.getOperandsMutable().add(proxy);
+  {
+    const Transaction transaction = other.beginTransaction();
+    EXPECT_EQ(parent.getOperands()[0], child);
+  }
+  EXPECT_THAT(stored(parent.getOperands()), ElementsAre(proxy));
+  EXPECT_FALSE(child.container());
+}
+
 TEST_F(Proxies, TheCounterGatesGettersAndTheTagGatesReflection) {
   const auto perspective = PerspectiveState::create(model);
   const auto param = ParamState::create(model);

@@ -5,6 +5,8 @@ namespace kd::zero {
 
 // Without its container link, a child would be missed by its own destruction and by a move.
 void ElementSequenceCore::settle(std::size_t index, const ModelElement& target) const {
+  // The proxy may belong to a model with an open transaction, which must not join half way.
+  if (isContainer()) getOwner()->reach(*m_entries[index].get());
   SilentOperation operation(*this);
   if (isContainer()) {
     adopt(target);
