@@ -72,7 +72,7 @@ ModelElement Arguments::elementFor(const Place& place) {
   candidates.emplace_back();
   const ModelElement picked = among(candidates);
   if (!picked.get() || !oneIn(6)) return noted(picked);
-  const bool atHome = place.owner && !oneIn(kBadOneIn);
+  const bool atHome = place.owner && !oneIn(3);
   return noted(proxyTo(picked, atHome ? place.owner.getModel() : side().model));
 }
 

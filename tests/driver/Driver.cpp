@@ -40,11 +40,13 @@ class Run {
     for (World::Side& side : m_world.sides) {
       if (m_pick.oneIn(3)) side.watcher.emplace(*side.model.get(), m_world.roster);
     }
+    for (const Operation*& favourite : m_favourites) favourite = m_pick.among(lottery());
   }
 
   void toTheEnd() {
     while (!m_pick.exhausted()) {
-      const Operation& operation = *m_pick.among(lottery());
+      const Operation& operation =
+          *(m_pick.oneIn(3) ? m_pick.among(m_favourites) : m_pick.among(lottery()));
       if (m_options.trace) *m_options.trace << '\n' << operation.name << ':';
       try {
         take(operation);
@@ -164,6 +166,8 @@ class Run {
   Arguments m_pick;
   Tally& m_tally;
   Options m_options;
+  // A run that dwells on a few operations gets deeper than one that spreads itself evenly.
+  std::array<const Operation*, 5> m_favourites;
 };
 
 }  // namespace
