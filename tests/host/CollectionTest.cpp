@@ -91,7 +91,7 @@ TEST_F(Collections, EachBindingHoldsOneReferenceUntilItsLastValueGoes) {
   const auto tag = kd::zero::hb::extractElement<ModelElement>(make("TagState"));
   const std::uint32_t unbound = tag->refCount();
   {
-    const qxArray object = host.call(model, "findElement", {kd::zero::toString(tag.getUuid())});
+    const qxArray object = kd::zero::hb::announceElement(tag, tag.getMetaClass());
     const qxArray copies = Host::concatenate({object, host.get(object, "Tagged"), object});
     EXPECT_EQ(host.get(object, "Tagged"), Host::objectAt(copies, 1));
     EXPECT_EQ(tag->refCount(), unbound + 2);

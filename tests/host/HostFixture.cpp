@@ -3,6 +3,8 @@
 #include "fundix/Text.h"
 #include "hobj/PropertyArray.h"
 #include "hobj/factory/BindingRegistry.h"
+#include "kd/zero/hb/HostObjects.h"
+#include "kd/zero/hb/Initializer.h"
 
 void PrintTo(const qxArray& array, std::ostream* out) {
   *out << array.className() << '[' << array.size() << ']';
@@ -63,7 +65,8 @@ qxArray HostFixture::entries(const qxArray& owner, std::string_view property) co
 }
 
 bool HostFixture::exists(const qxArray& uuid) const {
-  return !qxIsEmpty(host.call(model, "findElement", {uuid}));
+  using namespace kd::zero;
+  return static_cast<bool>(hb::extractModel(model).findElement(*hb::detail::extractUuid(uuid)));
 }
 
 }  // namespace host_test

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/HostFixture.h"
+#include "kd/zero/hb/HostObjects.h"
 
 namespace host_test {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(Walk, EveryConcreteClassConstructsAndEveryPropertyRoundTrips) {
   for (const std::string& name : allClasses()) {
     if (!isElement(name)) continue;
     SCOPED_TRACE(name);
-    EXPECT_EQ(host.get(host.callStatic(name, "StaticMetaClass"), "QualifiedName"), qxArray(name));
+    EXPECT_EQ(kd::zero::hb::extractMetaClass(host.callStatic(name, "StaticMetaClass"))->getDottedName(), name);
     if (host.describe(name).abstract) {
       ++abstractClasses;
       EXPECT_THAT(ownMembers(name, Kind::Constructor), testing::IsEmpty());

@@ -1,24 +1,15 @@
 // The framework's own host classes. Their packages are registered when this library is loaded.
 #include "hobj/factory/Method.h"
-#include "hobj/factory/Property.h"
 #include "kd/zero/ModelImpl.h"
 #include "kd/zero/hb/CollectionObjects.h"
 #include "kd/zero/hb/EmptyParentPackage.h"
 #include "kd/zero/hb/HostObjects.h"
-#include "kd/zero/hb/Initializer.h"
 #include "kd/zero/hb/KD0WrapperInfo.h"
 
 namespace kd::zero::hb {
 namespace {
 
 using namespace hobj::factory;
-
-qxArray findElement(Inputs inputs) {
-  const Model model = impl::validateSelfPointer(extractModel(inputs[0]));
-  const std::optional<Uuid> uuid = detail::extractUuid(inputs[1]);
-  if (!uuid) reportException(kd0::messages::InvalidValue());
-  return announceElement(model.findElement(*uuid), ModelElement::metaClass());
-}
 
 /// Its object holds the model: when the last handle goes, the elements die.
 struct ModelWrapper final : HandleClassInfo {
@@ -28,11 +19,6 @@ struct ModelWrapper final : HandleClassInfo {
     hostClass.addMethod(impl::MethodImpl::overMemberFunction(
         getName(), {}, {.outputType = getFullName()},
         [](Inputs) { return announceModel(Model::create()); }));
-    hostClass.addMethod(
-        impl::MethodImpl::overFunction("findElement", {MethodAttributes::kTakesObject},
-                                       {.outputType = ModelElement::metaClass()->getDottedName(),
-                                        .inputTypes = {getFullName(), "char"}},
-                                       findElement));
   }
 
   void releaseBinding(void* instance) const noexcept override {
@@ -40,16 +26,11 @@ struct ModelWrapper final : HandleClassInfo {
   }
 };
 
+/// Its objects can only be compared, and given as the "MetaClass" of an initialiser.
 struct MetaClassWrapper final : HandleClassInfo {
   MetaClassWrapper() : HandleClassInfo(kMetaClassClass) {}
 
-  void defineMembers(hobj::HCSClass& hostClass, const hobj::HCSClient*) override {
-    const auto read = [className = hostClass.getInternedName()](hobj::HCSInterface& object) {
-      const meta::Class type(static_cast<meta::Class::Impl*>(object.castToClass(className)));
-      return qxCreateString_UTF16(impl::validateSelfPointer(type)->getQualifiedName());
-    };
-    hostClass.addProperty(impl::adaptProperty("QualifiedName", 0, hobj::kTextType, read));
-  }
+  void defineMembers(hobj::HCSClass&, const hobj::HCSClient*) override {}
 
   /// Meta elements are not counted.
   void releaseBinding(void*) const noexcept override {}
