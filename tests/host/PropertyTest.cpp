@@ -6,8 +6,17 @@
 namespace host_test {
 namespace {
 
+constexpr char16_t kTargetUuid[] = u"3f2504e0-4f89-41d3-9a0c-0305e82c3301";
+
 class Properties : public HostFixture {
  protected:
+  qxArray proxyOf(const char* name) const {
+    using namespace kd::zero;
+    const auto type = hb::extractMetaClass(host.callStatic(dotted(name), "StaticMetaClass"));
+    const ProxyId id{{kTargetUuid, type->getQualifiedName()}, {}};
+    return hb::announceElement(createProxy(hb::extractModel(model), type, id), type);
+  }
+
   void expectStored(const qxArray& object, const char* name, const qxArray& given,
                     const qxArray& read) const {
     host.set(object, name, given);
@@ -106,22 +115,30 @@ TEST_F(Properties, ADeadElementIsAnInvalidHandle) {
   EXPECT_EQ(errorIdOf([&] { host.get(branch, "Then"); }), kInvalidHandle);
 }
 
-TEST_F(Properties, AProxyRefusesEveryChange) {
-  const auto proxyOf = [&](const char* name) {
-    using namespace kd::zero;
-    const auto type = hb::extractMetaClass(host.callStatic(dotted(name), "StaticMetaClass"));
-    const ProxyId id{{u"3f2504e0-4f89-41d3-9a0c-0305e82c3301", type->getQualifiedName()}, {}};
-    return hb::announceElement(createProxy(hb::extractModel(model), type, id), type);
-  };
+TEST_F(Properties, AProxyRefusesWhatItsTypedAccessorsRefuse) {
   const std::string error = "kd0:messages:CannotModifyProxy";
   const qxArray schema = proxyOf("SchemaData");
   expectRefused(schema, "Version", 2, error);
-  expectRefused(schema, "CustomTypes", "x", error);
   expectRefused(schema, "DependencyGraph", 1.0, error);
   EXPECT_EQ(errorIdOf([&] { host.get(schema, "Params"); }), error);
   EXPECT_EQ(errorIdOf([&] { host.call(schema, "createIntoParams"); }), error);
-  EXPECT_EQ(errorIdOf([&] { host.call(host.get(schema, "UpgradeHandler"), "add", {"x"}); }), error);
+  EXPECT_EQ(errorIdOf([&] { host.call(proxyOf("ControllerRef"), "createIntoUpdate"); }), error);
   EXPECT_EQ(errorIdOf([&] { host.get(proxyOf("BooleanOperation"), "Operands"); }), error);
+
+  expectStored(schema, "CustomTypes", "x", qxArray::strings({u"x"}));
+  const qxArray view = host.get(proxyOf("CategoryState"), "Params");
+  EXPECT_EQ(errorIdOf([&] { host.call(view, "add", {make("ParamState")}); }), error);
+}
+
+TEST_F(Properties, ReadingASetResolvesItsProxiesUnlessAGuardExists) {
+  const qxArray perspective = make("PerspectiveState", {{"Members", proxyOf("ParamState")}});
+  host.construct(dotted("ParamState"), {model, kTargetUuid});
+  const auto resolved = [&] { return host.call(host.get(perspective, "Members"), "size"); };
+  {
+    const kd::zero::Model::ResolutionGuard guard(kd::zero::hb::extractModel(model));
+    EXPECT_EQ(resolved(), qxArray(std::uint64_t{0}));
+  }
+  EXPECT_EQ(resolved(), qxArray(std::uint64_t{1}));
 }
 
 TEST_F(Properties, AHostArrayThatHoldsItsOwnerLeaksNothing) {

@@ -38,9 +38,8 @@ ModelElement CreateInto::create(const Model& model, hobj::factory::Inputs option
 }
 
 void CreateInto::insert(const ModelElement& owner, const ModelElement& element) const {
-  owner->checkNotProxy();
   if (m_containment.meta()->isMany()) {
-    m_containment.collectionOf<ReferenceCollection>(owner).genericAdd(element);
+    m_containment.elementsOf(owner).genericAdd(element);
   } else {
     m_containment.write(owner, Value::withElement(m_containment.type(), element));
   }

@@ -23,7 +23,6 @@ void PrimitiveProperty::setHostValue(hobj::HCSInterface& object,
   if (!m_property.meta()->isMany())
     return m_property.write(self, m_marshaler->fromQxArrayTyped(value));
 
-  self->checkNotProxy();
   auto& list = m_property.collectionOf<AbstractPrimitiveCollection>(self);
   const std::vector<Value> entries = m_marshaler->toValueVector(value);
   AbstractOwnedCollection::Operation operation(list);

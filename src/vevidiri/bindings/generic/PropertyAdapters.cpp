@@ -16,13 +16,6 @@ HostProperty adapt(const ReflectedProperty& property, std::string_view hostType,
                                             hostType, std::move(read), std::move(write));
 }
 
-/// Like the typed getters, this refuses a proxy even for reading.
-ReferenceCollection& elementsOf(const ReflectedProperty& property, const HCSInterface& object) {
-  const ModelElement self = property.selfOf(object);
-  self->checkNotProxy();
-  return property.collectionOf<ReferenceCollection>(self);
-}
-
 }  // namespace
 
 HostProperty adaptAttribute(const ReflectedProperty& property) {
@@ -51,10 +44,10 @@ HostProperty adaptElement(const ReflectedProperty& property) {
 
 HostProperty adaptElementList(const ReflectedProperty& property) {
   const auto read = [property](HCSInterface& object) {
-    return announceContents(elementsOf(property, object));
+    return announceContents(property.elementsOf(property.selfOf(object)));
   };
   const auto write = [property](HCSInterface& object, const qxArray& value) {
-    ReferenceCollection& list = elementsOf(property, object);
+    ReferenceCollection& list = property.elementsOf(property.selfOf(object));
     const std::vector<ModelElement> elements = requireElements(value, property.type());
     AbstractOwnedCollection::Operation operation(list);
     list.getGenericInterface()->genericClear();
@@ -67,7 +60,7 @@ HostProperty adaptElementList(const ReflectedProperty& property) {
 HostProperty adaptCollection(const ReflectedProperty& property) {
   if (property.type()->isClass()) {
     return adapt(property, kSetClass, [property](HCSInterface& object) {
-      return announceCollection(elementsOf(property, object));
+      return announceCollection(property.elementsOf(property.selfOf(object)));
     });
   }
   return adapt(property, kPrimitiveSetClass, [property](HCSInterface& object) {

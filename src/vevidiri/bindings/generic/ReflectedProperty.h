@@ -7,6 +7,7 @@
 #include "kd/zero/AbstractOwnedCollection.h"
 #include "kd/zero/Value.h"
 #include "kd/zero/hb/HostObjects.h"
+#include "vevidiri/members/ElementCollection.h"
 
 namespace kd::zero::hb {
 
@@ -33,12 +34,20 @@ class ReflectedProperty {
   }
 
   /// `Collection` is the base of the collections of elements or of values, as the property's type
-  /// requires. It lasts as long as `self`.
+  /// requires. It lasts as long as `self`. No proxy is resolved.
   template <class Collection>
   Collection& collectionOf(const ModelElement& self) const {
-    const Value view = read(self);
+    using Tag = ModelElement::Impl::ReflectionPrivateTag;
+    const Value view = self->getPropertyValue(m_property, Tag::NO_PROXY_RESOLVE);
     if (!view.getCollection()) view.raiseIncompatible();
     return static_cast<Collection&>(*view.getCollection());
+  }
+
+  /// The collection of elements, as the typed getter hands it out.
+  ReferenceCollection& elementsOf(const ModelElement& self) const {
+    auto& elements = collectionOf<ReferenceCollection>(self);
+    if (!m_property->isDerived()) vevidiri::members::ElementCollection::prepareForAccess(elements);
+    return elements;
   }
 
  private:
