@@ -84,9 +84,10 @@ std::unique_ptr<Builder> createBuilderFromStruct(const qxArray& structures, std:
   return builder;
 }
 
-std::unique_ptr<Builder> createBuilderFromStructFirst(const qxArray& structures, const Model& model,
+std::unique_ptr<Builder> createBuilderFromStructFirst(const qxArray& structures, std::size_t index, const Model& model,
                                                       const meta::Class& type) {
-  return qxIsEmpty(structures) ? nullptr : createBuilderFromStruct(structures, 0, model, type);
+  if (index >= structures.size()) return nullptr;
+  return createBuilderFromStruct(structures, index, model, type);
 }
 
 std::optional<Uuid> extractUuid(const qxArray& array) {

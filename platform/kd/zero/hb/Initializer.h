@@ -18,9 +18,9 @@ namespace kd::zero::hb::detail {
 FUNDIX_EXPORT std::unique_ptr<ModelElement::Builder> createBuilderFromStruct(
     const qxArray& structures, std::size_t index, const Model& model, const meta::Class& type);
 
-/// The same for the first structure; null if there is none.
+/// The same, but null if there is no structure at `index`.
 FUNDIX_EXPORT std::unique_ptr<ModelElement::Builder> createBuilderFromStructFirst(
-    const qxArray& structures, const Model& model, const meta::Class& type);
+    const qxArray& structures, std::size_t index, const Model& model, const meta::Class& type);
 
 /// Of a text of 36 characters; else nothing.
 FUNDIX_EXPORT std::optional<Uuid> extractUuid(const qxArray& array);

@@ -20,8 +20,9 @@ std::optional<std::vector<std::int32_t>> fromHostLiterals(hobj::HCSInternedBase 
 }
 
 hobj::HCSValue FromAnyAsStringTypeConverter::convert(const hobj::HCSValue& value) const {
-  if (const auto own = fromHostLiterals(m_className, value))
+  if (const auto own = fromHostLiterals(m_className, value)) {
     return toHostLiterals(m_className, *own);
+  }
   const auto texts = value.asTexts();
   if (!texts) reportException(kd0::messages::InvalidValue());
 

@@ -82,8 +82,8 @@ class TextMarshaler final : public ValueMarshaler {
   }
 };
 
-/// The host is given a copy. A box only borrows its array, which whoever stores it copies. No
-/// array and the plain empty array stand for each other.
+/// The host is given a copy. A box only borrows its array, which must outlive it, and which whoever
+/// stores it copies. No array and the plain empty array stand for each other.
 class ArrayMarshaler final : public ValueMarshaler {
  public:
   ArrayMarshaler() : ValueMarshaler(meta::StandardTypes::qxArrayMeta(), hobj::kAnyType) {}
@@ -98,6 +98,8 @@ class ArrayMarshaler final : public ValueMarshaler {
   }
 
   Value fromQxArray(const qxArray& array) const override { return fromQxArrayTyped(array); }
+  /// There are no lists of arrays, and the boxes would have nothing to borrow.
+  std::vector<Value> toValueVector(const qxArray&) const override { refuse(); }
   bool isCorrectType(const qxArray* array) const override { return array != nullptr; }
 };
 

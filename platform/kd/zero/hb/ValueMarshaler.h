@@ -31,7 +31,7 @@ class FUNDIX_EXPORT ValueMarshaler {
 
   /// A single value, or an empty one for an empty array.
   virtual Value fromQxArrayTyped(const qxArray& array) const = 0;
-  /// The same, but a sequence for an array of several values.
+  /// The same, but `toSequenceValue` for an array of several values.
   virtual Value fromQxArray(const qxArray& array) const;
   virtual std::vector<Value> toValueVector(const qxArray& array) const;
   /// A boxed `std::vector` and a boxed `std::set`. These versions refuse: the framework itself

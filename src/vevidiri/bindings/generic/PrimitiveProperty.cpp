@@ -20,8 +20,9 @@ hobj::HCSValue PrimitiveProperty::getHostValue(hobj::HCSInterface& object) const
 void PrimitiveProperty::setHostValue(hobj::HCSInterface& object,
                                      const hobj::HCSValue& value) const {
   const ModelElement self = m_property.selfOf(object);
-  if (!m_property.meta()->isMany())
+  if (!m_property.meta()->isMany()) {
     return m_property.write(self, m_marshaler->fromQxArrayTyped(value));
+  }
 
   auto& list = m_property.collectionOf<AbstractPrimitiveCollection>(self);
   const std::vector<Value> entries = m_marshaler->toValueVector(value);

@@ -3,8 +3,9 @@
 namespace kd::zero::hb {
 
 MarshalerRegistrar::~MarshalerRegistrar() {
-  for (const meta::Type& type : m_types)
+  for (const meta::Type& type : m_types) {
     EmptyParentPackage::Registrar::unregisterTypeMarshaler(type);
+  }
 }
 
 void MarshalerRegistrar::add(std::unique_ptr<ValueMarshaler> marshaler) {

@@ -42,8 +42,9 @@ struct HostPackages {
 
  private:
   static void withdraw(std::string_view name) noexcept {
-    if (auto* package = hobj::HCSPackage::getPackage(hobj::internHostName(name)))
+    if (auto* package = hobj::HCSPackage::getPackage(hobj::internHostName(name))) {
       package->withdraw();
+    }
   }
 };
 
