@@ -113,6 +113,20 @@ TEST_F(Construction, NestedStructuresBecomeChildren) {
   EXPECT_EQ(host.get(Host::objectAt(inner, 1), "Value"), qxArray("s"));
 }
 
+TEST_F(Construction, AnInitialiserCannotNestDeepEnoughToExhaustTheStack) {
+  Host::Inputs inputs = {model, init({{"MetaClass", dotted("Ref")}})};
+  const auto nest = [&] {
+    Fields fields = {{"MetaClass", dotted("UntypedOperation")}};
+    fields.emplace_back("Operands", std::move(inputs[1]));
+    inputs[1] = init(std::move(fields));
+  };
+  const auto construct = [&] { host.construct(dotted("UntypedOperation"), inputs); };
+  for (int depth = 0; depth < 1000; ++depth) nest();
+  EXPECT_EQ(errorIdOf(construct), "");
+  nest();
+  EXPECT_EQ(errorIdOf(construct), kInvalidValue);
+}
+
 TEST_F(Construction, ABadInitialiserCreatesAndReplacesNothing) {
   const qxArray param = make("ParamState");
   const qxArray integer = dotted("IntegerParamData");

@@ -138,7 +138,9 @@ TEST_F(Walk, EveryConcreteClassConstructsAndEveryPropertyRoundTrips) {
   for (const std::string& name : allClasses()) {
     if (!isElement(name)) continue;
     SCOPED_TRACE(name);
-    EXPECT_EQ(kd::zero::hb::extractMetaClass(host.callStatic(name, "StaticMetaClass"))->getDottedName(), name);
+    EXPECT_EQ(
+        kd::zero::hb::extractMetaClass(host.callStatic(name, "StaticMetaClass"))->getDottedName(),
+        name);
     if (host.describe(name).abstract) {
       ++abstractClasses;
       EXPECT_THAT(ownMembers(name, Kind::Constructor), testing::IsEmpty());

@@ -13,6 +13,11 @@ namespace {
 using Builder = ModelElement::Builder;
 
 constexpr std::string_view kMetaClassField = "MetaClass";
+/// Reading an initialiser, and creating from it, both use the call stack for its depth.
+constexpr int kMaxDepth = 1000;
+
+std::unique_ptr<Builder> builderOf(const qxArray& structures, std::size_t index, const Model& model,
+                                   const meta::Class& type, int depth);
 
 meta::Class classToBuild(const qxArray& structures, std::size_t index,
                          const meta::Class& declared) {
@@ -28,14 +33,16 @@ meta::Class classToBuild(const qxArray& structures, std::size_t index,
   return type;
 }
 
-void addChildren(Builder& builder, const meta::Property& containment, const qxArray& value) {
+void addChildren(Builder& builder, const meta::Property& containment, const qxArray& value,
+                 int depth) {
+  if (depth > kMaxDepth) reportException(kd0::messages::InvalidValue());
   if (!containment->isMany() && value.size() > 1) reportException(kd0::messages::InvalidValue());
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (value.classID() == qxClassID::Cell) {
-      addChildren(builder, containment, value.cell(i));
+      addChildren(builder, containment, value.cell(i), depth + 1);
     } else if (value.classID() == qxClassID::Structure) {
-      auto child = createBuilderFromStruct(value, i, builder.getModel(),
-                                           containment->getType().as<meta::Class>());
+      auto child =
+          builderOf(value, i, builder.getModel(), containment->getType().as<meta::Class>(), depth);
       builder.setOrAdd(containment, child);
     } else {
       reportException(kd0::messages::CannotCastIncompatibleTypes(std::string(value.className())));
@@ -60,7 +67,7 @@ std::vector<Value> boxedValues(const meta::Property& property, const qxArray& va
   return {adapter.fromHost(converted ? *converted : value)};
 }
 
-void setField(Builder& builder, const std::string& field, const qxArray& value) {
+void setField(Builder& builder, const std::string& field, const qxArray& value, int depth) {
   const std::u16string name = fz::i18n::utf8_to_ustring(field);
   const meta::Property property = builder.getMetaClass()->getProperty(name);
   if (!property) {
@@ -68,24 +75,29 @@ void setField(Builder& builder, const std::string& field, const qxArray& value) 
         kd0::messages::NoSuchProperty(name, builder.getMetaClass()->getQualifiedName()));
   }
   if (property->isComposite() && property->getType()->isClass()) {
-    return addChildren(builder, property, value);
+    return addChildren(builder, property, value, depth + 1);
   }
   for (const Value& each : boxedValues(property, value)) builder.setOrAdd(property, each);
+}
+
+std::unique_ptr<Builder> builderOf(const qxArray& structures, std::size_t index, const Model& model,
+                                   const meta::Class& type, int depth) {
+  auto builder = classToBuild(structures, index, type)->instantiateBuilder(model);
+  for (const std::string& field : structures.fieldNames()) {
+    if (field != kMetaClassField) setField(*builder, field, structures.field(field, index), depth);
+  }
+  return builder;
 }
 
 }  // namespace
 
 std::unique_ptr<Builder> createBuilderFromStruct(const qxArray& structures, std::size_t index,
                                                  const Model& model, const meta::Class& type) {
-  auto builder = classToBuild(structures, index, type)->instantiateBuilder(model);
-  for (const std::string& field : structures.fieldNames()) {
-    if (field != kMetaClassField) setField(*builder, field, structures.field(field, index));
-  }
-  return builder;
+  return builderOf(structures, index, model, type, 0);
 }
 
-std::unique_ptr<Builder> createBuilderFromStructFirst(const qxArray& structures, std::size_t index, const Model& model,
-                                                      const meta::Class& type) {
+std::unique_ptr<Builder> createBuilderFromStructFirst(const qxArray& structures, std::size_t index,
+                                                      const Model& model, const meta::Class& type) {
   if (index >= structures.size()) return nullptr;
   return createBuilderFromStruct(structures, index, model, type);
 }

@@ -14,7 +14,8 @@
 namespace kd::zero::hb::detail {
 
 /// A builder filled from the structure at `index`. An unknown field raises `NoSuchProperty`; a
-/// class that is abstract or does not conform to `type` raises `InvalidValue`.
+/// class that is abstract or does not conform to `type` raises `InvalidValue`, and so do structures
+/// and cells that nest more than 1000 deep.
 FUNDIX_EXPORT std::unique_ptr<ModelElement::Builder> createBuilderFromStruct(
     const qxArray& structures, std::size_t index, const Model& model, const meta::Class& type);
 

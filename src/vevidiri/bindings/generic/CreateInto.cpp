@@ -29,8 +29,9 @@ ModelElement CreateInto::create(const Model& model, hobj::factory::Inputs option
   if (!initialized && options.size() > 1) reportException(kd0::messages::InvalidValue());
 
   const auto type = m_containment.type().as<meta::Class>();
-  const auto builder = initialized ? detail::createBuilderFromStructFirst(options[0], 0, model, type)
-                                   : type->instantiateBuilder(model);
+  const auto builder = initialized
+                           ? detail::createBuilderFromStructFirst(options[0], 0, model, type)
+                           : type->instantiateBuilder(model);
   const hobj::factory::Inputs rest = options.subspan(initialized ? 1 : 0);
   const std::optional<Uuid> uuid = rest.empty() ? Uuid{} : detail::extractUuid(rest[0]);
   if (!builder || !uuid) reportException(kd0::messages::InvalidValue());
