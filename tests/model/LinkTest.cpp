@@ -150,14 +150,22 @@ class Links : public ModelTest, public testing::WithParamInterface<bool> {
     }
   }
 
-  void expectUntouched() {
+  void expectLinked() {
     EXPECT_THAT(stored(first.getContents()), ElementsAre(a, b, c));
     EXPECT_THAT(stored(second.getContents()), IsEmpty());
     for (const TagState& tag : {red, blue})
-      EXPECT_THAT(stored(tag.getTagged()), ElementsAre(a, b, c));
+      EXPECT_THAT(stored(tag.getTagged()), testing::UnorderedElementsAre(a, b, c));
     for (const ParamState& param : {a, b, c}) {
       EXPECT_EQ(param.getCategory(), first);
       EXPECT_THAT(stored(param.getTags()), ElementsAre(red, blue));
+    }
+  }
+
+  /// A rollback restores even the order of a set.
+  void expectUntouched() {
+    expectLinked();
+    for (const TagState& tag : {red, blue}) {
+      EXPECT_THAT(stored(tag.getTagged()), ElementsAre(a, b, c));
     }
   }
 
@@ -229,7 +237,7 @@ TEST_P(Links, ProxiedAtBothEndsResolveFromEither) {
       red.getTagged();
     }
     EXPECT_THAT(stored(c.getTags()), ElementsAre(red, blue));
-    expectUntouched();
+    expectLinked();
   }
 
   const auto stranger = ParamState::create(model);
