@@ -1,10 +1,8 @@
 // The elements that the rows work on.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -49,13 +47,6 @@ std::vector<Handle> createMany(const Model& model, std::size_t count) {
   return makeMany(count, [&](std::size_t) { return Handle::create(model); });
 }
 
-/// In the same order on every run.
-template <class T>
-std::vector<T> shuffled(std::vector<T> items, unsigned seed) {
-  std::shuffle(items.begin(), items.end(), std::mt19937(seed));
-  return items;
-}
-
 /// 0 + 1 + ... + (count - 1).
 inline std::int64_t sumBelow(std::size_t count) { return std::int64_t(count * (count - 1) / 2); }
 
@@ -75,12 +66,12 @@ inline std::vector<IntegerParamData> createIntegers(const Model& model, std::siz
   return makeMany(count, [&](std::size_t i) { return createInteger(model, i); });
 }
 
-/// Distinct, and in no order.
+/// "Param0", "Param1", and so on.
 inline std::vector<std::u16string> makeKeys(std::size_t count) {
   const auto key = [](std::size_t i) {
     return u"Param" + fz::i18n::utf8_to_ustring(std::to_string(i));
   };
-  return shuffled(makeMany(count, key), 1);
+  return makeMany(count, key);
 }
 
 /// With the keys of `makeKeys`, and in no container.

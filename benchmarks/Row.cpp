@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <malloc.h>
+
 namespace bench {
 namespace {
 
 bool failed = false;
+
+/// Keeps freed memory in the process, so that no round times the system's page faults. Setting an
+/// option also makes the allocator merge the last round's free blocks, now and not in this round.
+void levelHeap() {
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, -1);
+}
 
 }  // namespace
 
@@ -14,6 +23,7 @@ bool Row::nextRound() {
   if (!m_samples.empty()) m_state.ResumeTiming();
   if (m_state.KeepRunning()) {
     m_state.PauseTiming();
+    levelHeap();
     return true;
   }
   std::ranges::sort(m_samples);

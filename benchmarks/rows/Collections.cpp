@@ -1,5 +1,7 @@
 // Filling and searching containments, beside the bare `std::map` that is a keyed map's floor.
+#include <algorithm>
 #include <map>
+#include <random>
 
 #include "Fixtures.h"
 
@@ -54,7 +56,8 @@ void stdMapInsert(Row& row) {
 
 template <class Finds>
 void timeLookups(Row& row, Finds finds) {
-  const std::vector<std::u16string> keys = shuffled(makeKeys(row.size()), 2);
+  std::vector<std::u16string> keys = makeKeys(row.size());
+  std::shuffle(keys.begin(), keys.end(), std::mt19937());
   while (row.nextRound()) row.time([&] { check(std::ranges::all_of(keys, finds)); });
 }
 
