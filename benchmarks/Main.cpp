@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   bench::addLinkRows();
   bench::addHostRows();
   bench::addFootprintRows();
+  bench::addBulkRows();
 
   const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
   benchmark::Shutdown();

@@ -62,6 +62,7 @@ bool anyRowFailed();
 
 // One for each file of rows/.
 void addAttributeRows();
+void addBulkRows();
 void addCollectionRows();
 void addFootprintRows();
 void addHostRows();
