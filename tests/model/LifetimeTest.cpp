@@ -118,6 +118,36 @@ TEST_F(Lifetime, DestroyingATreeIsUndoneWithOrderAndArraysIntact) {
   EXPECT_EQ(hobj::livePropertyArrays(), arraysBefore);
 }
 
+TEST_F(Lifetime, ATreeEndsItsInnerAndItsOuterLinks) {
+  const auto root = ConfigurationState::create(model);
+  const auto category = root.createIntoCategories(CategoryState::Builder());
+  const auto tag = root.createIntoTags(TagState::Builder());
+  const auto outerTag = TagState::create(model);
+  const auto outer = ParamState::create(model);
+  const auto inner = root.createIntoParams(ParamState::Builder());
+  const std::vector<ModelElement> params = {inner, outer};
+  for (const ParamState& param : {inner, outer}) {
+    param.setCategory(category);
+    param.getTagsMutable().add(tag);
+    param.getTagsMutable().add(outerTag);
+  }
+  {
+    const Transaction transaction = model.beginTransaction();
+    root.destroy();
+    EXPECT_THAT(stored(category.getContents()), IsEmpty());
+    EXPECT_THAT(stored(tag.getTagged()), IsEmpty());
+    EXPECT_THAT(stored(inner.getTags()), IsEmpty());
+    EXPECT_THAT(stored(outerTag.getTagged()), ElementsAre(outer));
+    EXPECT_THAT(stored(outer.getTags()), ElementsAre(outerTag));
+    EXPECT_EQ(inner.getCategory().get(), nullptr);
+    EXPECT_EQ(outer.getCategory().get(), nullptr);
+  }
+  EXPECT_EQ(stored(category.getContents()), params);
+  EXPECT_EQ(stored(tag.getTagged()), params);
+  EXPECT_THAT(stored(inner.getTags()), ElementsAre(tag, outerTag));
+  EXPECT_EQ(inner.getCategory(), category);
+}
+
 TEST_F(Lifetime, InvalidationFollowsTheOutermostCommit) {
   static std::vector<std::u16string> told;
   const auto tag = TagState::create(model);

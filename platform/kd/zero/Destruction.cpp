@@ -69,6 +69,11 @@ void ModelElement::Impl::destroyRecursively(bool, bool, bool) {
   destroy();
 }
 
+bool ModelElement::Impl::diesSilentlyWith(const ModelElement& other) const noexcept {
+  const Impl* const impl = other.get();
+  return m_dying && impl && impl->m_dying && !impl->isProxy() && !m_model->observer();
+}
+
 std::uint64_t ModelElement::Impl::destructionSerial() const noexcept {
   return m_dying ? Destruction::runningIn(*m_model)->serial() : 0;
 }

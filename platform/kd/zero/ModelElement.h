@@ -223,6 +223,9 @@ class FUNDIX_EXPORT ModelElement::Impl : public ElementImpl {
   /// While a destruction that takes this element is running, a number that no other destruction
   /// has; else 0. It lets a list drop all its dying entries in one pass.
   std::uint64_t destructionSerial() const noexcept;
+  /// Whether the running destruction takes both, with no observer to tell. Each then lets go of the
+  /// other in its turn, and a link between them needs no upkeep.
+  bool diesSilentlyWith(const ModelElement& other) const noexcept;
   virtual void notifyDestroying() {}
   virtual void aboutToDestroy() {}
   /// Passes the children to `destroyRecursively` and lets go of them.

@@ -26,7 +26,10 @@ void Link::inverseAdd(Owner& owner, const ModelElement& other) const {
 // Resolved now, before any list has dropped its dying entries, lest one come back in.
 void Link::doDestroy(Owner& owner) const { get(owner); }
 
-void Link::disassociateIncoming(Owner& owner) const { set(owner, {}); }
+void Link::disassociateIncoming(Owner& owner) const {
+  if (owner.diesSilentlyWith(stored(owner))) return basicSet(owner, {});
+  set(owner, {});
+}
 
 void Link::convertReferencesToProxies(Owner& owner, bool convert,
                                       zqboost::optional<kd::zero::ProxyId>& id) const {

@@ -42,6 +42,7 @@ void References::disassociateIncoming(Owner& owner) const {
 
   kd::zero::Transaction transaction = owner.beginStep();
   for (const ModelElement& target : farEnds(owner)) {
+    if (owner.diesSilentlyWith(target)) continue;
     owner._inverseRemoveThis(target.get(), property()->getOpposite());
   }
   basicDisassociateAll(owner);
