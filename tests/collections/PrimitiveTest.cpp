@@ -35,6 +35,17 @@ TEST_F(PrimitiveSequenceTest, IsEditedByPositionAndReadByTheStandardAlgorithms) 
   EXPECT_THAT(list.getAllValues(), ElementsAre(Value::of(9L), Value::of(5L), Value::of(9L)));
 }
 
+TEST_F(PrimitiveSequenceTest, DropsTheDuplicatesAmongManyValuesAddedAtOnce) {
+  std::vector<Value> values;
+  for (long i = 0; i < 100; ++i) values.push_back(Value::of(i % 3));
+  unique.push_back(1);
+  Transaction transaction = model.beginTransaction();
+  unique.genericAddAll(values);
+  list.genericAddAll(values);
+  EXPECT_THAT(unique, ElementsAre(1, 0, 2));
+  EXPECT_EQ(list.getAllValues(), values);
+}
+
 TEST_F(PrimitiveSequenceTest, DropsADuplicateSilentlyButAnnouncesEveryClear) {
   unique.push_back(1);
   unique.push_back(2);

@@ -19,6 +19,10 @@ class FUNDIX_EXPORT AbstractPrimitiveCollection : public AbstractOwnedCollection
   /// In the collection's order; none if the registry does not know the value type.
   virtual std::vector<Value> getAllValues() const = 0;
   virtual void genericAdd(const Value& value) = 0;
+  /// Adds each in turn. The caller holds a transaction around it.
+  virtual void genericAddAll(const std::vector<Value>& values) {
+    for (const Value& value : values) genericAdd(value);
+  }
   virtual void genericRemove(const Value& value) = 0;
   /// Null for a set.
   virtual GenericPrimitiveInterface* getGenericInterface() const { return nullptr; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "vevidiri/collections/IndexIterator.h"
@@ -26,7 +27,7 @@ class FUNDIX_EXPORT PrimitiveSequence final : public PrimitiveCollection<T, std:
 
   PrimitiveSequence(ModelElement::CollectionPrivateTag, ModelElement::Impl* owner,
                     meta::Property::Impl* property) noexcept
-      : Base(owner, property), m_unique(property && property->isUnique()) {}
+      : Base(owner, property) {}
 
   iterator begin() const noexcept { return {*this, 0}; }
   iterator end() const noexcept { return {*this, m_values.size()}; }
@@ -48,6 +49,14 @@ class FUNDIX_EXPORT PrimitiveSequence final : public PrimitiveCollection<T, std:
   }
 
   void genericAdd(const Value& value) override { push_back(value.getValue<T>()); }
+  void genericAddAll(const std::vector<Value>& values) override {
+    if (!isUnique() || values.size() <= kFewValues) return Base::genericAddAll(values);
+    std::unordered_set<T, PayloadHash<T>> held(m_values.begin(), m_values.end(), values.size());
+    for (const Value& boxed : values) {
+      const T value = boxed.getValue<T>();
+      if (held.insert(value).second) place(m_values.size(), value);
+    }
+  }
   void genericRemove(const Value& value) override {
     const std::size_t index = indexOf(value.getValue<T>());
     if (index != internal::kNoIndex) genericRemoveAt(index);
@@ -64,6 +73,14 @@ class FUNDIX_EXPORT PrimitiveSequence final : public PrimitiveCollection<T, std:
  private:
   using Base::m_values;
   using typename Base::Write;
+
+  /// So few are sooner compared with all others than hashed.
+  static constexpr std::size_t kFewValues = 32;
+
+  bool isUnique() const noexcept {
+    const meta::Property& property = this->getCollectionProperty();
+    return property.get() && property->isUnique();
+  }
 
   Value genericAt(std::size_t index) const override {
     const meta::Property& property = this->getCollectionProperty();
@@ -93,16 +110,17 @@ class FUNDIX_EXPORT PrimitiveSequence final : public PrimitiveCollection<T, std:
   }
   /// The index of the value that keeps `value` out, if there is one.
   std::size_t rivalOf(const T& value) const {
-    return m_unique ? indexOf(value) : internal::kNoIndex;
+    return isUnique() ? indexOf(value) : internal::kNoIndex;
   }
   std::size_t insertAt(std::size_t index, const T& value) {
     internal::checkIndex(index, m_values.size() + 1);
     if (const std::size_t rival = rivalOf(value); rival != internal::kNoIndex) return rival;
-    this->change([&](Write write) { write.insertAt(m_values, index, value); });
+    place(index, value);
     return index;
   }
-
-  bool m_unique;
+  void place(std::size_t index, const T& value) {
+    this->change([&](Write write) { write.insertAt(m_values, index, value); });
+  }
 };
 
 namespace internal {

@@ -47,9 +47,7 @@ Value ValueCollection::boxSaved(const Owner& owner, std::any& saved) const {
 }
 
 void ValueCollection::initialize(Owner& owner, const std::any& pending) const {
-  for (const Value& value : contentsOf<std::vector<Value>>(pending)) {
-    m_locate(owner).genericAdd(value);
-  }
+  m_locate(owner).genericAddAll(contentsOf<std::vector<Value>>(pending));
 }
 
 }  // namespace vevidiri::members

@@ -21,6 +21,9 @@ struct ElementAccess {
 
   std::size_t size() const { return generic().genericSize(); }
   void clear() const { generic().genericClear(); }
+  void add(const qxArray& array) const {
+    for (const ModelElement& element : entriesOf(array)) collection.genericAdd(element);
+  }
 
   bool contains(const qxArray& array) const {
     return generic().genericContains(extractElement<ModelElement>(array));
@@ -49,6 +52,7 @@ struct PrimitiveAccess {
 
   std::size_t size() const { return collection.size(); }
   void clear() const { collection.clear(); }
+  void add(const qxArray& array) const { collection.genericAddAll(entriesOf(array)); }
 
   bool contains(const qxArray& array) const {
     const std::vector<Value> all = collection.getAllValues();

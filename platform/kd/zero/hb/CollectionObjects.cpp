@@ -52,9 +52,7 @@ class CollectionClass final : public HandleClassInfo {
     addQuery(to, "size", 0, [](Access& self, Inputs) { return self.size(); });
     addQuery(to, "contains", 1, [](Access& self, Inputs in) { return self.contains(in[0]); });
     addQuery(to, "toArray", 0, [](Access& self, Inputs) { return self.toArray(); });
-    addChange(to, "add", 1, [](Access& self, Inputs in) {
-      for (const auto& entry : self.entriesOf(in[0])) self.collection.genericAdd(entry);
-    });
+    addChange(to, "add", 1, [](Access& self, Inputs in) { self.add(in[0]); });
     addChange(to, "remove", 1, [](Access& self, Inputs in) {
       for (const auto& entry : self.entriesOf(in[0])) self.collection.genericRemove(entry);
     });

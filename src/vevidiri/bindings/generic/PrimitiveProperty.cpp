@@ -28,7 +28,7 @@ void PrimitiveProperty::setHostValue(hobj::HCSInterface& object,
   const std::vector<Value> entries = m_marshaler->toValueVector(value);
   AbstractOwnedCollection::Operation operation(list);
   list.clear();
-  for (const Value& entry : entries) list.genericAdd(entry);
+  list.genericAddAll(entries);
   operation.commit();
 }
 
