@@ -28,7 +28,7 @@ class FUNDIX_EXPORT ReferenceCollection : public AbstractOwnedCollection {
 
   virtual void basicAdd(const ModelElement& element) = 0;
   virtual void basicAddWithProxy(const ModelElement& element) { basicAdd(element); }
-  /// If `element` is dying, a sequence drops all the entries of that destruction.
+  /// If `element` is dying, a sequence may drop all the entries of that destruction.
   virtual void basicRemove(const ModelElement& element) = 0;
   /// Does not throw outside a transaction unless an observer does.
   virtual void basicClear() = 0;

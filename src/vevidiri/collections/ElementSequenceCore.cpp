@@ -2,10 +2,8 @@
 #include "vevidiri/collections/ElementSequenceCore.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "kd/zero/Value.h"
-#include "vevidiri/collections/LoggedWrite.h"
 
 namespace kd::zero {
 
@@ -14,6 +12,10 @@ using internal::kNoIndex;
 using internal::LoggedWrite;
 
 ElementSequenceCore::~ElementSequenceCore() = default;
+
+std::vector<ModelElement> ElementSequenceCore::getAllValuesAndProxies() const {
+  return {m_entries.entries().begin(), m_entries.entries().end()};
+}
 
 GenericSequenceInterface* ElementSequenceCore::getGenericInterface() const {
   return const_cast<ElementSequenceCore*>(this);
@@ -26,21 +28,16 @@ std::unique_ptr<ReferenceCollection> ElementSequenceCore::createDetached() const
 bool ElementSequenceCore::isSameSingleEntry(const ReferenceCollection& saved) const noexcept {
   const auto* const old = dynamic_cast<const ElementSequenceCore*>(&saved);
   if (!old || size() != 1 || old->size() != 1) return false;
-  return m_entries == old->m_entries || m_entries.front() == old->elementAt(0);
+  return m_entries[0] == old->m_entries[0] || m_entries[0] == old->elementAt(0);
 }
 
 // Searching
 
-std::size_t ElementSequenceCore::storedIndexOf(const ModelElement& element) const noexcept {
-  const auto found = std::find(m_entries.begin(), m_entries.end(), element);
-  return found == m_entries.end() ? kNoIndex : found - m_entries.begin();
-}
-
 bool ElementSequenceCore::basicContains(const ModelElement& element) const {
-  return storedIndexOf(element) != kNoIndex;
+  return m_entries.find(element) != kNoIndex;
 }
 
-bool ElementSequenceCore::refusesSecond(const ModelElement& element) const noexcept {
+bool ElementSequenceCore::refusesSecond(const ModelElement& element) const {
   return m_unique && basicContains(element);
 }
 
@@ -55,6 +52,7 @@ bool ElementSequenceCore::containsElement(const ModelElement& element) const {
 std::size_t ElementSequenceCore::locate(const ModelElement& element, std::size_t first,
                                         std::size_t last) const {
   internal::checkRange(first, last, size());
+  if (!m_mayHoldProxies && last == size()) return std::min(m_entries.find(element, first), last);
   while (first < last && elementAt(first) != element) ++first;
   return first;
 }
@@ -64,7 +62,7 @@ bool ElementSequenceCore::genericContains(const ModelElement& element) const {
 }
 
 int ElementSequenceCore::genericIndexOf(const ModelElement& element) const {
-  return static_cast<int>(element ? storedIndexOf(element) : kNoIndex);
+  return static_cast<int>(element ? m_entries.find(element) : kNoIndex);
 }
 
 // Upkeep
@@ -79,9 +77,8 @@ void ElementSequenceCore::adopt(const ModelElement& element) const {
 void ElementSequenceCore::release(std::size_t index, std::size_t first, std::size_t last) const {
   const ModelElement element = m_entries[index];
   if (m_mayRepeatChildren && isContainer()) {
-    const auto isSame = [&](const ModelElement& entry) { return entry == element; };
-    if (std::any_of(m_entries.begin(), m_entries.begin() + first, isSame)) return;
-    if (std::any_of(m_entries.begin() + last, m_entries.end(), isSame)) return;
+    if (first > 0 && m_entries.find(element) < first) return;
+    if (m_entries.find(element, last) != kNoIndex) return;
   }
   detach(element);
 }
@@ -92,14 +89,14 @@ void ElementSequenceCore::place(std::size_t index, const ModelElement& element) 
   Operation operation(*this);
   modifying();
   m_mayHoldProxies |= element.isProxy();
-  LoggedWrite(*this).insertAt(m_entries, index, element);
+  m_entries.insertAt(LoggedWrite(*this), index, element);
   adopt(element);
   operation.commit();
 }
 
 void ElementSequenceCore::overwrite(std::size_t index, const ModelElement& element) const {
   m_mayHoldProxies |= element.isProxy();
-  LoggedWrite(*this).assignAt(m_entries, index, element);
+  m_entries.assignAt(LoggedWrite(*this), index, element);
 }
 
 void ElementSequenceCore::addElement(ModelElement element) {
@@ -112,7 +109,7 @@ std::size_t ElementSequenceCore::insertElement(std::size_t index, ModelElement e
   if (!element) return size();
   checkIndex(index, size() + 1);
   checkCompatibleModel(element.get());
-  if (refusesSecond(element)) return storedIndexOf(element);
+  if (refusesSecond(element)) return m_entries.find(element);
   place(index, element);
   return index;
 }
@@ -153,10 +150,7 @@ void ElementSequenceCore::genericEnsureAt(const ModelElement& element, unsigned 
   Operation operation(*this);
   const std::size_t present = insertElement(index, element);
   modifying();
-  const auto swap = [this, present, index] { std::swap(m_entries[present], m_entries[index]); };
-  LoggedWrite write(*this);
-  swap();
-  write.record(swap);
+  m_entries.swap(LoggedWrite(*this), present, index);
   operation.commit();
 }
 
@@ -166,7 +160,7 @@ void ElementSequenceCore::basicAdd(const ModelElement& element) {
   modifying();
   m_mayHoldProxies |= element.isProxy();
   m_mayRepeatChildren = true;
-  LoggedWrite(*this).insertAt(m_entries, size(), element);
+  m_entries.insertAt(LoggedWrite(*this), size(), element);
   operation.commit();
 }
 
@@ -176,37 +170,11 @@ void ElementSequenceCore::basicCopyValues(const ReferenceCollection& other) {
   modifying();
   m_mayHoldProxies |= source.m_mayHoldProxies;
   m_mayRepeatChildren = true;
-  LoggedWrite(*this).assign(m_entries, source.m_entries);
+  LoggedWrite(*this).assign(m_entries, internal::ElementList(source.m_entries.entries()));
   operation.commit();
 }
 
 // Removing
-
-// Drops the places from `first` on whose index `goes` accepts, in one pass, and logs only those.
-template <class Predicate>
-void ElementSequenceCore::dropIf(std::size_t first, Predicate goes) {
-  std::vector<std::pair<std::size_t, ModelElement>> dropped;
-  for (std::size_t index = first; index < size(); ++index) {
-    if (goes(index)) dropped.emplace_back(index, ModelElement());
-  }
-  LoggedWrite write(*this);
-  for (auto& [index, element] : dropped) std::swap(element, m_entries[index]);
-  m_entries.erase(std::remove(m_entries.begin() + first, m_entries.end(), ModelElement()),
-                  m_entries.end());
-
-  write.record([&entries = m_entries, dropped = std::move(dropped)]() mutable {
-    std::size_t kept = entries.size();
-    entries.resize(kept + dropped.size());
-    for (std::size_t index = entries.size(); !dropped.empty();) {
-      if (--index != dropped.back().first) {
-        entries[index] = std::move(entries[--kept]);
-        continue;
-      }
-      entries[index] = std::move(dropped.back().second);
-      dropped.pop_back();
-    }
-  });
-}
 
 void ElementSequenceCore::removeElement(const ModelElement& element) {
   if (!element) return;
@@ -224,9 +192,10 @@ void ElementSequenceCore::eraseRange(std::size_t first, std::size_t last) {
     }
   }
   if (last - first == 1) {
-    LoggedWrite(*this).eraseAt(m_entries, first);
+    m_entries.eraseAt(LoggedWrite(*this), first);
   } else if (first != last) {
-    dropIf(first, [last](std::size_t index) { return index < last; });
+    m_entries.eraseIf(LoggedWrite(*this), first,
+                      [last](std::size_t index) { return index < last; });
   }
   operation.commit();
 }
@@ -237,30 +206,26 @@ void ElementSequenceCore::genericRemove(const ModelElement& element) {
 
 void ElementSequenceCore::basicRemove(const ModelElement& element) {
   if (!element.get()) return;
-  if (const std::uint64_t serial = element->destructionSerial()) return dropDying(serial);
-  const std::size_t index = storedIndexOf(element);
+  const std::uint64_t serial = element->destructionSerial();
+  if (serial != 0 && serial == m_lastDestruction) return dropDying(serial);
+  const std::size_t index = m_entries.find(element);
   if (index == kNoIndex) return;
 
   Operation operation(*this);
   modifying();
-  LoggedWrite(*this).eraseAt(m_entries, index);
+  m_entries.eraseAt(LoggedWrite(*this), index);
+  m_lastDestruction = serial;
+  m_droppedAllDying = false;
   operation.commit();
 }
 
+// A destruction that comes for a second entry may come for all. Its first was announced.
 void ElementSequenceCore::dropDying(std::uint64_t serial) {
-  if (serial == m_lastDestruction) return;
-  const auto isDying = [&](std::size_t index) {
+  if (m_droppedAllDying) return;
+  m_entries.eraseIf(LoggedWrite(*this), 0, [&](std::size_t index) {
     return m_entries[index].get()->destructionSerial() == serial;
-  };
-  std::size_t first = 0;
-  while (first < size() && !isDying(first)) ++first;
-  if (first < size()) {
-    Operation operation(*this);
-    modifying();
-    dropIf(first, isDying);
-    operation.commit();
-  }
-  m_lastDestruction = serial;
+  });
+  m_droppedAllDying = true;
 }
 
 void ElementSequenceCore::basicClear() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kd/zero/GenericSequenceInterface.h"
-#include "vevidiri/collections/IndexIterator.h"
+#include "vevidiri/collections/ElementList.h"
 #include "vevidiri/collections/TypedReferenceCollection.h"
 
 namespace kd::zero {
@@ -24,7 +24,7 @@ class FUNDIX_EXPORT ElementSequenceCore : public TypedReferenceCollection,
   ~ElementSequenceCore() override;
 
   std::size_t size() const noexcept { return m_entries.size(); }
-  bool empty() const final { return m_entries.empty(); }
+  bool empty() const final { return size() == 0; }
   bool isUnique() const noexcept { return m_unique; }
   void reserve(std::size_t count) { m_entries.reserve(count); }
 
@@ -38,10 +38,10 @@ class FUNDIX_EXPORT ElementSequenceCore : public TypedReferenceCollection,
 
   /// Leaves out the proxies that cannot be resolved.
   std::vector<ModelElement> getAllValues() const final;
-  std::vector<ModelElement> getAllValuesAndProxies() const final { return m_entries; }
+  std::vector<ModelElement> getAllValuesAndProxies() const final;
   GenericSequence* getGenericInterface() const final;
   std::unique_ptr<ReferenceCollection> createDetached() const final;
-  bool holdsNothing() const noexcept final { return m_entries.empty(); }
+  bool holdsNothing() const noexcept final { return size() == 0; }
   bool isSameSingleEntry(const ReferenceCollection& saved) const noexcept final;
 
   void replaceProxy(const ModelElement& element, unsigned long index) final;
@@ -83,22 +83,20 @@ class FUNDIX_EXPORT ElementSequenceCore : public TypedReferenceCollection,
   void eraseRange(std::size_t first, std::size_t last);
 
  private:
-  std::size_t storedIndexOf(const ModelElement& element) const noexcept;
-  bool refusesSecond(const ModelElement& element) const noexcept;
+  bool refusesSecond(const ModelElement& element) const;
   void place(std::size_t index, const ModelElement& element);
   void basicReplaceAt(std::size_t index, const ModelElement& element);
   void adopt(const ModelElement& element) const;
   void release(std::size_t index, std::size_t first, std::size_t last) const;
   void overwrite(std::size_t index, const ModelElement& element) const;
-  template <class Predicate>
-  void dropIf(std::size_t first, Predicate goes);
   void dropDying(std::uint64_t serial);
 
   void resolveProxyAt(std::size_t index) const;
   void settle(std::size_t index, const ModelElement& target) const;
 
-  mutable std::vector<ModelElement> m_entries;
-  std::uint64_t m_lastDestruction = 0;  // The one whose entries have all been dropped.
+  mutable internal::ElementList m_entries;
+  std::uint64_t m_lastDestruction = 0;  // The last one that has taken an entry,
+  bool m_droppedAllDying = false;       // and whether all its entries have gone.
   bool m_unique;
   // These two only spare searches. They are never switched off, so a rollback need not know them.
   mutable bool m_mayHoldProxies = false;

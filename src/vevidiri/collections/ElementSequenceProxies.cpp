@@ -3,6 +3,8 @@
 
 namespace kd::zero {
 
+using internal::kNoIndex;
+
 // Without its container link, a child would be missed by its own destruction and by a move.
 void ElementSequenceCore::settle(std::size_t index, const ModelElement& target) const {
   // The proxy may belong to a model with an open transaction, which must not join half way.
@@ -67,22 +69,20 @@ void ElementSequenceCore::replaceProxy(const ModelElement& element, unsigned lon
 
 bool ElementSequenceCore::basicContainsProxyTo(const ModelElement& element) {
   if (!m_mayHoldProxies || !getOwner() || !element || refusesSecond(element)) return false;
-  for (std::size_t index = 0; index < size(); ++index) {
-    const ModelElement& entry = m_entries[index];
-    if (entry.isProxy() && entry.getUuid() == element.getUuid() && targetOf(entry) == element) {
-      settle(index, element);
-      return true;
-    }
-  }
-  return false;
+  const std::size_t index = m_entries.find(element, 0, [&](const ModelElement& entry) {
+    return entry.isProxy() && entry.getUuid() == element.getUuid() && targetOf(entry) == element;
+  });
+  if (index != kNoIndex) settle(index, element);
+  return index != kNoIndex;
 }
 
 void ElementSequenceCore::basicConvertToProxy(const ModelElement& element,
                                               const ModelElement& proxy) {
   const ModelElement converted = element;
   SilentOperation operation(*this);
-  for (std::size_t index = 0; index < size(); ++index) {
-    if (m_entries[index] == converted) overwrite(index, proxy);
+  for (std::size_t index = m_entries.find(converted); index != kNoIndex;
+       index = m_entries.find(converted, index + 1)) {
+    overwrite(index, proxy);
   }
   operation.commit();
 }
