@@ -11,7 +11,7 @@ namespace {
 bool failed = false;
 
 /// Keeps freed memory in the process, so that no round times the system's page faults. Setting an
-/// option also makes the allocator merge the last round's free blocks, now and not in this round.
+/// option also makes the allocator merge its free blocks now, rather than in the timed work.
 void levelHeap() {
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, -1);
@@ -20,10 +20,11 @@ void levelHeap() {
 }  // namespace
 
 bool Row::nextRound() {
+  levelHeap();
+  if (++m_round == 1) return true;
   if (!m_samples.empty()) m_state.ResumeTiming();
   if (m_state.KeepRunning()) {
     m_state.PauseTiming();
-    levelHeap();
     return true;
   }
   std::ranges::sort(m_samples);
@@ -31,9 +32,21 @@ bool Row::nextRound() {
   return false;
 }
 
+Row::Clock::time_point Row::startClock() {
+  levelHeap();
+  if (isWarm()) m_state.ResumeTiming();
+  return Clock::now();
+}
+
+Row::Clock::time_point Row::stopClock() {
+  const Clock::time_point now = Clock::now();
+  if (isWarm()) m_state.PauseTiming();
+  return now;
+}
+
 void Row::addSample(const char* counter, double sample) {
   m_counter = counter;
-  m_samples.push_back(sample);
+  if (isWarm()) m_samples.push_back(sample);
 }
 
 void addRow(const char* name, void (*run)(Row&), std::initializer_list<std::size_t> sizes) {

@@ -17,7 +17,7 @@ class Row {
   /// N, the number of operations in a round.
   std::size_t size() const { return m_state.range(0); }
 
-  /// Whether to run another round. Only what is passed to `time` counts as its work.
+  /// Whether to run another round. The first only warms up, and takes no sample.
   bool nextRound();
 
   /// Takes the round's sample for the counter `ns_per_op`.
@@ -34,20 +34,22 @@ class Row {
   }
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   template <class Work>
-  std::chrono::nanoseconds runClocked(Work work) {
-    m_state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+  Clock::duration runClocked(Work work) {
+    const Clock::time_point start = startClock();
     work();
-    benchmark::ClobberMemory();
-    const auto end = std::chrono::steady_clock::now();
-    m_state.PauseTiming();
-    return end - start;
+    return stopClock() - start;
   }
 
+  Clock::time_point startClock();
+  Clock::time_point stopClock();
+  bool isWarm() const noexcept { return m_round > 1; }
   void addSample(const char* counter, double sample);
 
   benchmark::State& m_state;
+  std::size_t m_round = 0;
   const char* m_counter = nullptr;
   std::vector<double> m_samples;
 };
