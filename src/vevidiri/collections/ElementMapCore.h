@@ -9,6 +9,7 @@
 
 #include "kd/zero/GenericMapInterface.h"
 #include "vevidiri/collections/CollisionResolution.h"
+#include "vevidiri/collections/KeyOrder.h"
 #include "vevidiri/collections/TypedReferenceCollectionWithProxies.h"
 
 namespace kd::zero {
@@ -55,7 +56,7 @@ class FUNDIX_EXPORT ElementMapCore : public TypedReferenceCollectionWithProxies,
   std::vector<Value> genericKeys() const final { return getAllKeys(); }
 
  protected:
-  using Entries = std::map<std::u16string, ModelElement>;
+  using Entries = std::map<std::u16string, ModelElement, internal::KeyOrder>;
   using Position = Entries::const_iterator;
 
   const Entries& entries() const noexcept { return m_entries; }
