@@ -94,6 +94,38 @@ struct MapTest : States {
   ElementMap<std::u16string, ParamState>& map = owner.getParamsMutable();
 };
 
+TEST_F(MapTest, OrdersKeysThatShareALongStart) {
+  const std::vector<std::u16string> ascending = {u"abcd",          u"abcdefg",  u"abcdefgh",
+                                                 u"abcdefghi",     u"abcdefgi", u"abcd\u00FFzzz",
+                                                 u"abcd\u0100aaa", u"abce"};
+  for (auto key = ascending.rbegin(); key != ascending.rend(); ++key) {
+    map.insert(ParamState::Builder(model).setKey(*key).create());
+  }
+  std::vector<std::u16string> keys;
+  for (const auto& [key, param] : map) keys.push_back(key);
+  EXPECT_EQ(keys, ascending);
+}
+
+TEST_F(MapTest, ALargeOneThatIsReadOftenFollowsChangesAndRollbacks) {
+  for (int i = 0; i < 100; ++i) map.insert(make<ParamState>(std::to_string(i)));
+  const auto expectUnder = [&](const std::u16string& key, const ParamState& param) {
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(map[key], param);
+  };
+  expectUnder(u"a", {});
+  map.insert(a);
+  expectUnder(u"a", a);
+  {
+    const Transaction transaction = model.beginTransaction();
+    a.setKey(u"b");
+    expectUnder(u"a", {});
+    expectUnder(u"b", a);
+  }
+  expectUnder(u"b", {});
+  expectUnder(u"a", a);
+  map.genericRemove(a);
+  expectUnder(u"a", {});
+}
+
 TEST_F(MapTest, IsOrderedByCodeUnitsAndReadByKey) {
   static_assert(std::bidirectional_iterator<ElementMap<std::u16string, ParamState>::iterator>);
   for (const char* key : {"ab", "B", ""}) map.insert(make<ParamState>(key));

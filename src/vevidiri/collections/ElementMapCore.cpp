@@ -8,9 +8,28 @@ namespace kd::zero {
 
 using internal::LoggedWrite;
 
+/// The entries by the hash of their keys, for a large map that is read far more than it is changed.
+struct ElementMapCore::Index {
+  static constexpr std::size_t kSmallestMap = 64;
+  /// One search of the tree costs about as much as indexing this many entries.
+  static constexpr std::size_t kEntriesPerSearch = 4;
+  static constexpr std::hash<std::u16string> kHash{};
+
+  std::size_t searches = 0;  // Those since the last change.
+  ProbeTable<const Entries::value_type*> table;
+};
+
+ElementMapCore::ElementMapCore(const Traits& traits, KeyFunction keyFunction) noexcept
+    : TypedReferenceCollectionWithProxies(traits), m_keyFunction(keyFunction) {}
+
 ElementMapCore::~ElementMapCore() = default;
 
 ModelElement ElementMapCore::findStored(const std::u16string& key) const {
+  if (prepareIndex()) {
+    const auto* const found = m_index->table.find(
+        Index::kHash(key), [&](const Entries::value_type* entry) { return entry->first == key; });
+    return found ? (*found)->second : ModelElement();
+  }
   const Position found = m_entries.find(key);
   return found == m_entries.end() ? ModelElement() : found->second;
 }
@@ -50,7 +69,7 @@ void ElementMapCore::basicCopyValues(const ReferenceCollection& other) {
   modifying();
   Entries copy = source.m_entries;
   copyProxies(source);
-  LoggedWrite(*this).assign(m_entries, std::move(copy));
+  beginWrite().assign(m_entries, std::move(copy));
   operation.commit();
 }
 
@@ -132,15 +151,15 @@ bool ElementMapCore::addEntry(const ModelElement& element) {
 
 void ElementMapCore::dropEntry(const ModelElement& element) {
   const Position found = locate(element);
-  if (found != m_entries.end()) LoggedWrite(*this).eraseNode(m_entries, found);
+  if (found != m_entries.end()) beginWrite().eraseNode(m_entries, found);
 }
 
 void ElementMapCore::dropRange(Position first, Position last) {
   if (first == last) return;
   if (first == m_entries.begin() && last == m_entries.end()) {
-    return LoggedWrite(*this).assign(m_entries, {});
+    return beginWrite().assign(m_entries, {});
   }
-  while (first != last) LoggedWrite(*this).eraseNode(m_entries, first++);
+  while (first != last) beginWrite().eraseNode(m_entries, first++);
 }
 
 const std::u16string& ElementMapCore::keyOf(const ModelElement& element) const {
@@ -154,8 +173,27 @@ ElementMapCore::Place ElementMapCore::placeOf(const ModelElement& element) {
 }
 
 void ElementMapCore::store(const Place& place, const ModelElement& element) {
-  if (place.hasEntry) return LoggedWrite(*this).assign(place.position->second, element);
-  LoggedWrite(*this).insertNode(m_entries, place.position, place.key, element);
+  if (place.hasEntry) return beginWrite().assign(place.position->second, element);
+  beginWrite().insertNode(m_entries, place.position, place.key, element);
+}
+
+LoggedWrite ElementMapCore::beginWrite() {
+  m_index.reset();
+  return LoggedWrite(*this);
+}
+
+bool ElementMapCore::prepareIndex() const {
+  if (size() < Index::kSmallestMap) return false;
+  if (!m_index) m_index = std::make_unique<Index>();
+  if (m_index->table.size() != 0) return true;
+  if (++m_index->searches * Index::kEntriesPerSearch < size()) return false;
+
+  // Logged, so that a rollback drops the index before it reaches the writes that came earlier.
+  LoggedWrite write(*this);
+  m_index->table.reserve(size());
+  for (const auto& entry : m_entries) m_index->table.insert(Index::kHash(entry.first), &entry);
+  write.record([this] { m_index.reset(); });
+  return true;
 }
 
 }  // namespace kd::zero

@@ -22,8 +22,7 @@ class FUNDIX_EXPORT ElementMapCore : public TypedReferenceCollectionWithProxies,
   using MyGenericInterface = GenericMapInterface;
   using KeyFunction = const std::u16string& (*)(const ModelElement::Impl&);
 
-  ElementMapCore(const Traits& traits, KeyFunction keyFunction) noexcept
-      : TypedReferenceCollectionWithProxies(traits), m_keyFunction(keyFunction) {}
+  ElementMapCore(const Traits& traits, KeyFunction keyFunction) noexcept;
   ~ElementMapCore() override;
 
   std::size_t size() const noexcept { return m_entries.size(); }
@@ -66,6 +65,8 @@ class FUNDIX_EXPORT ElementMapCore : public TypedReferenceCollectionWithProxies,
   void eraseRange(Position first, Position last);
 
  private:
+  struct Index;
+
   /// Where an element belongs.
   struct Place {
     const std::u16string& key;
@@ -79,8 +80,13 @@ class FUNDIX_EXPORT ElementMapCore : public TypedReferenceCollectionWithProxies,
   const std::u16string& keyOf(const ModelElement& element) const;
   Place placeOf(const ModelElement& element);
   void store(const Place& place, const ModelElement& element);
+  /// Every write to the entries goes through this, which drops the index.
+  internal::LoggedWrite beginWrite();
+  /// Builds the index if it pays, and tells whether there is one.
+  bool prepareIndex() const;
 
   Entries m_entries;
+  mutable std::unique_ptr<Index> m_index;
   KeyFunction m_keyFunction;
 };
 
