@@ -53,13 +53,17 @@ Place Arguments::place(Filter suits) {
   for (const auto& [number, element] : world.roster.members()) {
     if (!anyOwner && (!element || element.isProxy())) continue;
     for (const meta::Property& property : propertiesOf(element.getMetaClass())) {
-      if (suits(property))
-        places.insert(places.end(), isTwoWay(property) ? 3 : 1, {&element, property});
+      if (suits(property)) places.insert(places.end(), isTwoWay(property) ? 3 : 1, {&element, property});
     }
   }
   if (places.empty()) throw NotApplicable();
-  const auto [owner, property] = among(places);
-  return {noted(*owner), noted(property)};
+  auto picked = among(places);
+  // Most properties are empty, and little can go wrong with those.
+  for (int retry = 0; retry < 2 && holdsElements(picked.second); ++retry) {
+    if (picked.second->isDerived() || !storedIn(*picked.first, picked.second).empty()) break;
+    picked = among(places);
+  }
+  return {noted(*picked.first), noted(picked.second)};
 }
 
 ModelElement Arguments::elementFor(const Place& place) {

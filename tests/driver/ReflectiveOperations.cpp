@@ -157,6 +157,21 @@ Step add(Arguments& pick) {
   return storing(place, element, [=] { genericOf(place).genericAdd(element); });
 }
 
+/// Offers all that fits, so that collections get long enough to have an order.
+Step fill(Arguments& pick) {
+  const Place place = pick.place(isStored);
+  std::vector<ModelElement> elements;
+  for (const auto& [number, element] : pick.world.roster.members()) {
+    const bool fits = element.getMetaClass()->conformsTo(place.property->getType());
+    if (fits && element != place.owner) elements.push_back(element);
+  }
+  return {[=] {
+    AbstractOwnedCollection::Operation operation(collectionOf(place.owner, place.property));
+    for (const ModelElement& element : elements) genericOf(place).genericAdd(element);
+    operation.commit();
+  }};
+}
+
 Step remove(Arguments& pick) {
   const Place place = pick.place(isElements);
   return {[=, element = pick.entryOf(place)] { genericOf(place).genericRemove(element); }};
@@ -177,7 +192,7 @@ template <auto change>
 Step putAt(Arguments& pick) {
   const Place place = pick.place(isSequence);
   auto& sequence = static_cast<GenericSequenceInterface&>(genericOf(place));
-  const ModelElement element = pick.elementFor(place);
+  const ModelElement element = pick.oneIn(3) ? pick.entryOf(place) : pick.elementFor(place);
   const std::size_t index = pick.index(sequence.genericSize() + pick.below(2));
   return storing(place, element, [=, &sequence] { (sequence.*change)(element, index); });
 }
@@ -252,6 +267,7 @@ constexpr Operation kOperations[] = {
     {"change values", 7, Promise::AllOrNothing, changeValues},
     {"change value at", 5, Promise::AllOrNothing, changeValueAt},
     {"add", 28, Promise::AllOrNothing, add},
+    {"fill", 10, Promise::AllOrNothing, fill},
     {"remove", 8, Promise::AllOrNothing, remove},
     {"clear", 3, Promise::AllOrNothing, clear},
     {"clear view", 2, Promise::Piecemeal, clearView},

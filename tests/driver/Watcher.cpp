@@ -76,8 +76,21 @@ void Watcher::committed(const ChangeSet& changes) noexcept {
   try {
     for (const ModelElement& element : changes.created) m_roster.adopt(element);
     compare(changes, m_roster.snapshot());
+    if (!changes.modified.empty()) meddle(changes.modified.front().element);
   } catch (...) {
     m_fault = std::current_exception();
+  }
+}
+
+// The model may be changed again, although an allied one has yet to tell its own observer.
+void Watcher::meddle(const ModelElement& element) {
+  const Transaction abandoned = m_model.beginTransaction();
+  try {
+    element.destroy();
+  } catch (const Refusal&) {
+    // By either model's watcher.
+  } catch (const std::logic_error&) {
+    // The other model is frozen.
   }
 }
 

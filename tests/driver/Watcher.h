@@ -29,6 +29,7 @@ class Watcher final : public ModelObserver {
   void committed(const ChangeSet& changes) noexcept override;
 
   void losePatience();
+  void meddle(const ModelElement& element);
   void compare(const ChangeSet& changes, std::shared_ptr<const Snapshot> now);
 
   Model::Impl& m_model;

@@ -40,10 +40,12 @@ TEST_F(OutOfMemory, AHostCallThatCannotAnswerHasNotTakenEffect) {
   KrInitialize_vevidiri_config_datamodel();
   const hobj::Host host;
   const qxArray hostModel = hb::announceModel(model);
+  const auto construct = [&] { return host.construct(ParamState::metaClass()->getDottedName(), {hostModel}); };
+  // The host defines its classes on first need, which would use up the first failures.
+  host.call(construct(), "createIntoMetadata");
+
   qxArray owner;
-  failEachAllocation(
-      [&] { owner = host.construct(ParamState::metaClass()->getDottedName(), {hostModel}); },
-      [&] { EXPECT_EQ(model->size(), 0U); });
+  failEachAllocation([&] { owner = construct(); }, [&] { EXPECT_EQ(model->size(), 2U); });
   failEachAllocation([&] { host.call(owner, "createIntoMetadata"); },
                      [&] { EXPECT_FALSE(hb::extractElement<ParamState>(owner).hasMetadata()); });
 }
