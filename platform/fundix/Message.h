@@ -11,7 +11,15 @@
 
 namespace fundix::msg {
 
-using Argument = std::variant<std::int64_t, std::string, std::u16string>;
+struct Argument : std::variant<std::int64_t, std::string, std::u16string> {
+  using variant::variant;
+  /// The variant's own copy is undefined in libstdc++ 12 if copying the text runs out of memory.
+  Argument(const Argument& other)
+      : variant(std::visit([](const auto& value) { return variant(value); }, other)) {}
+  Argument(Argument&&) = default;
+  Argument& operator=(const Argument&) = default;
+  Argument& operator=(Argument&&) = default;
+};
 
 class FUNDIX_EXPORT BaseMsgID {
  public:

@@ -53,7 +53,8 @@ Place Arguments::place(Filter suits) {
   for (const auto& [number, element] : world.roster.members()) {
     if (!anyOwner && (!element || element.isProxy())) continue;
     for (const meta::Property& property : propertiesOf(element.getMetaClass())) {
-      if (suits(property)) places.insert(places.end(), isTwoWay(property) ? 3 : 1, {&element, property});
+      if (suits(property))
+        places.insert(places.end(), isTwoWay(property) ? 3 : 1, {&element, property});
     }
   }
   if (places.empty()) throw NotApplicable();

@@ -28,6 +28,8 @@ MemoryLimit::MemoryLimit(std::size_t granted) noexcept
 
 MemoryLimit::~MemoryLimit() { innermostLimit = m_outer; }
 
+void MemoryLimit::lift() noexcept { innermostLimit = nullptr; }
+
 bool MemoryLimit::grant() noexcept {
   m_hit = m_granted == 0;
   if (!m_hit) --m_granted;

@@ -15,6 +15,9 @@ class MemoryLimit {
   MemoryLimit(const MemoryLimit&) = delete;
   ~MemoryLimit();
 
+  /// Ends this thread's limits for good, so that a crash can be reported.
+  static void lift() noexcept;
+
   bool wasHit() const noexcept { return m_hit; }
   /// Counts one allocation, and tells whether it may succeed.
   bool grant() noexcept;

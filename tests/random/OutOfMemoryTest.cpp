@@ -36,11 +36,20 @@ TEST_F(OutOfMemory, ALinkResolvesAtBothEndsOrAtNeither) {
   EXPECT_THAT(stored(param.getTags()), ElementsAre(tag));
 }
 
+TEST_F(OutOfMemory, AMessageThatCannotBeCopiedThrows) {
+  const kd0::messages::NoSuchType message(u"a name that is too long to be stored in place");
+  std::optional<kd0::messages::NoSuchType> copy;
+  failEachAllocation([&] { copy.emplace(message); }, [&] { EXPECT_FALSE(copy); });
+  EXPECT_EQ(copy->arguments(), message.arguments());
+}
+
 TEST_F(OutOfMemory, AHostCallThatCannotAnswerHasNotTakenEffect) {
   KrInitialize_vevidiri_config_datamodel();
   const hobj::Host host;
   const qxArray hostModel = hb::announceModel(model);
-  const auto construct = [&] { return host.construct(ParamState::metaClass()->getDottedName(), {hostModel}); };
+  const auto construct = [&] {
+    return host.construct(ParamState::metaClass()->getDottedName(), {hostModel});
+  };
   // The host defines its classes on first need, which would use up the first failures.
   host.call(construct(), "createIntoMetadata");
 
