@@ -36,6 +36,16 @@ TEST_F(OutOfMemory, ALinkResolvesAtBothEndsOrAtNeither) {
   EXPECT_THAT(stored(param.getTags()), ElementsAre(tag));
 }
 
+TEST_F(OutOfMemory, AChildGetsItsContainerOnlyWithItsPlaceInALongList) {
+  auto& operands = BooleanOperation::create(model).getOperandsMutable();
+  const auto repeated = Ref::create(model), child = Ref::create(model);
+  for (int i = 0; i < 100; ++i) operands.add(repeated);
+  operands.add(proxyTo(child, model));
+
+  failEachAllocation([&] { operands.resolveAll(); }, [&] { EXPECT_FALSE(child.container()); });
+  EXPECT_EQ(stored(operands).back(), child);
+}
+
 TEST_F(OutOfMemory, AMessageThatCannotBeCopiedThrows) {
   const kd0::messages::NoSuchType message(u"a name that is too long to be stored in place");
   std::optional<kd0::messages::NoSuchType> copy;

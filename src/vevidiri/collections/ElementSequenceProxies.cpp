@@ -11,8 +11,8 @@ void ElementSequenceCore::settle(std::size_t index, const ModelElement& target) 
   if (isContainer()) getOwner()->reach(*m_entries[index].get());
   SilentOperation operation(*this);
   if (isContainer()) {
+    release(index, index, index + 1);  // First, because its search of a long list may allocate.
     adopt(target);
-    release(index, index, index + 1);
   }
   overwrite(index, target);
   operation.commit();
