@@ -32,7 +32,8 @@ std::size_t digestOf(const Value& value) {
   static const meta::Type kArray = ValueTraits<qxArray*>::type();
   if (value.getKind() == ValueFlags::None) return 0;
   if (value.getType() == kArray) return digestOf(value.getValue<qxArray*>());
-  if (value.getType() == kReal) return ~std::bit_cast<std::size_t>(value.getValue<double>());
+  // Adding 0.0 turns -0.0 into 0.0: to the model, one in place of the other is no change.
+  if (value.getType() == kReal) return ~std::bit_cast<std::size_t>(value.getValue<double>() + 0.0);
   return scramble(~value.hash() - 12345);
 }
 
