@@ -80,6 +80,28 @@ TEST_F(LongSequenceTest, FindsItsEntriesThroughChangesAndRollbacks) {
   }
 }
 
+TEST_F(LongSequenceTest, ChangesAtItsEndsSeldomMoveTheOtherEntries) {
+  const ModelElement middle = expected[100];
+  const ModelElement* address = nullptr;
+  int moves = 0;
+  const auto countMove = [&] {
+    const ModelElement* const present = &list.elementAt(list.locate(middle));
+    moves += std::exchange(address, present) != present;
+  };
+
+  // As a builder leaves it, with no slot to spare.
+  list.basicCopyValues(list);
+  for (int i = 0; i < 90; ++i, countMove()) {
+    list.genericRemoveAt(0);
+    list.genericAdd(expected[i]);
+  }
+  EXPECT_LT(std::exchange(moves, 0), 10);
+
+  list.basicCopyValues(list);
+  for (int i = 0; i < 90; ++i, countMove()) list.genericInsert(ParamState::create(model), 0);
+  EXPECT_LT(moves, 10);
+}
+
 TEST_F(LongSequenceTest, TellsAProxyFromItsTargetAndFindsTheFirstOfARepeat) {
   expectEveryIndex();
   const ModelElement target = expected[150];

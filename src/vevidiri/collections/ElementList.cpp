@@ -16,8 +16,10 @@ std::size_t ElementList::find(const ModelElement& element, std::size_t first) co
 
 // Logged writes
 
-void ElementList::insertAt(LoggedWrite write, std::size_t index, const ModelElement& element) {
-  put(index, element);
+void ElementList::insertAt(LoggedWrite write, std::size_t index, ModelElement element) {
+  // To close a small gap instead would move all the entries again a few changes later.
+  if (isFull() && m_gap <= size()) m_slots.reserve(std::max<std::size_t>(2 * m_slots.size(), 1));
+  put(index, std::move(element));
   write.record([this, index] { take(index); });
 }
 
@@ -45,16 +47,17 @@ void ElementList::eraseAll(LoggedWrite write, Taken taken) noexcept {
   write.record([this, taken = std::move(taken)]() mutable { putBack(taken); });
 }
 
-// The slots. They only grow when all are in use, so nothing that is put back allocates.
+// The slots. None is ever given up, so whatever is put back finds room.
 
-void ElementList::put(std::size_t index, ModelElement element) {
+void ElementList::put(std::size_t index, ModelElement element) noexcept {
+  if (m_gap == 0 && index < size() / 2) openGap();
   if (m_gap > 0 && index <= size() / 2) {
     const auto front = m_slots.begin() + m_gap--;
     *std::move(front, front + index, front - 1) = std::move(element);
     return m_index.reset();
   }
   if (index < size()) m_index.reset();
-  if (m_slots.size() == m_slots.capacity()) closeGap();
+  if (isFull()) closeGap();
   m_slots.insert(m_slots.begin() + m_gap + index, std::move(element));
 }
 
@@ -94,6 +97,13 @@ void ElementList::putBack(Taken& taken) noexcept {
     m_slots[index] = std::move(taken.back().second);
     taken.pop_back();
   }
+}
+
+void ElementList::openGap() noexcept {
+  const std::size_t spare = m_slots.capacity() - m_slots.size();
+  m_gap = std::min((spare + 1) / 2, m_slots.size());
+  m_index.reset();
+  m_slots.insert(m_slots.begin(), m_gap, ModelElement());
 }
 
 void ElementList::closeGap() noexcept {

@@ -37,7 +37,7 @@ class ElementList {
   std::size_t find(const ModelElement& element, std::size_t first, Predicate matches) const;
   std::size_t find(const ModelElement& element, std::size_t first = 0) const;
 
-  void insertAt(LoggedWrite write, std::size_t index, const ModelElement& element);
+  void insertAt(LoggedWrite write, std::size_t index, ModelElement element);
   void assignAt(LoggedWrite write, std::size_t index, const ModelElement& element) noexcept;
   void swap(LoggedWrite write, std::size_t left, std::size_t right) noexcept;
   void eraseAt(LoggedWrite write, std::size_t index) noexcept;
@@ -59,11 +59,15 @@ class ElementList {
     return std::hash<ModelElement>()(element);
   }
 
-  void put(std::size_t index, ModelElement element);
+  /// Whether there is no slot to spare behind the last entry.
+  bool isFull() const noexcept { return m_slots.size() == m_slots.capacity(); }
+  /// There must be a slot to spare at one end.
+  void put(std::size_t index, ModelElement element) noexcept;
   ModelElement take(std::size_t index) noexcept;
   ModelElement exchange(std::size_t index, ModelElement element) noexcept;
   void eraseAll(LoggedWrite write, Taken taken) noexcept;
   void putBack(Taken& taken) noexcept;
+  void openGap() noexcept;
   void closeGap() noexcept;
 
   void countScan(std::size_t length) const;
