@@ -148,6 +148,28 @@ TEST_F(Lifetime, ATreeEndsItsInnerAndItsOuterLinks) {
   EXPECT_EQ(inner.getCategory(), category);
 }
 
+TEST_F(Lifetime, ADestructionDoesNotRelyOnAnotherModelsToEndALink) {
+  const Model other = Model::create();
+  const auto category = CategoryState::create(other);
+  const auto param = ParamState::create(model);
+  param.createIntoData(BooleanParamData::Builder());
+  param.setCategory(category);
+
+  struct Meddler : Recorder {
+    void modifying(const ModelElement::Impl&, unsigned long) override { victim.destroy(); }
+    ModelElement victim;
+  } meddler;
+  meddler.victim = category;
+  model->setObserver(&meddler);
+  {
+    const Transaction transaction = model.beginTransaction();
+    EXPECT_THROW(param.destroy(), std::logic_error);
+  }
+  model->setObserver(nullptr);
+  ASSERT_TRUE(category);
+  EXPECT_EQ(param.getCategory(), category);
+}
+
 TEST_F(Lifetime, InvalidationFollowsTheOutermostCommit) {
   static std::vector<std::u16string> told;
   const auto tag = TagState::create(model);

@@ -71,7 +71,8 @@ void ModelElement::Impl::destroyRecursively(bool, bool, bool) {
 
 bool ModelElement::Impl::diesSilentlyWith(const ModelElement& other) const noexcept {
   const Impl* const impl = other.get();
-  return m_dying && impl && impl->m_dying && !impl->isProxy() && !m_model->observer();
+  if (!m_dying || m_model->observer()) return false;
+  return impl && impl->m_dying && impl->m_model == m_model && !impl->isProxy();
 }
 
 std::uint64_t ModelElement::Impl::destructionSerial() const noexcept {
