@@ -89,7 +89,7 @@ void dropLinkedModel(Row& row) {
     const Categorized all(row.size(), dropped, kept);
     row.time([&] { dropped = {}; });
     const auto entries = all.category.getContents().getAllValuesAndProxies();
-    check(std::ranges::count_if(entries, &kd::zero::ModelElement::isProxy) == std::ssize(entries));
+    check(std::ranges::count_if(entries, &kd::zero::ModelElement::isProxy) == std::ssize(all.params));
   }
 }
 

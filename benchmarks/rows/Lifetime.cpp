@@ -24,6 +24,7 @@ ConfigurationState createConfiguration(const Model& model, std::size_t paramCoun
     param.setCategory(category);
     param.getTagsMutable().add(tag);
   }
+  check(category.getContents().size() == paramCount && tag.getTagged().size() == paramCount);
   return state;
 }
 

@@ -20,16 +20,14 @@ void linkBidirectional(Row& row) {
   }
 }
 
-void categorize(const std::vector<ParamState>& params, const CategoryState& category) {
-  for (const ParamState& param : params) param.setCategory(category);
-}
-
 void categorizeAlone(Row& row) {
   while (row.nextRound()) {
     const Model model = Model::create();
     const CategoryState category = CategoryState::create(model);
     const std::vector<ParamState> params = createParams(model, row.size());
-    row.time([&] { categorize(params, category); });
+    timeIn<Mode::Alone>(model, row, [&] {
+      for (const ParamState& param : params) param.setCategory(category);
+    });
     check(category.getContents().size() == row.size());
   }
 }
