@@ -89,7 +89,8 @@ void dropLinkedModel(Row& row) {
     const Categorized all(row.size(), dropped, kept);
     row.time([&] { dropped = {}; });
     const auto entries = all.category.getContents().getAllValuesAndProxies();
-    check(std::ranges::count_if(entries, &kd::zero::ModelElement::isProxy) == std::ssize(all.params));
+    check(std::ranges::count_if(entries, &kd::zero::ModelElement::isProxy) ==
+          std::ssize(all.params));
   }
 }
 
