@@ -46,6 +46,17 @@ TEST_F(OutOfMemory, AChildGetsItsContainerOnlyWithItsPlaceInALongList) {
   EXPECT_EQ(stored(operands).back(), child);
 }
 
+TEST_F(OutOfMemory, ComparingASavedProxyAfterTheCommitNeedsNone) {
+  auto& operands = BooleanOperation::create(model).getOperandsMutable();
+  const auto child = Ref::create(model);
+  operands.add(createProxy<Ref>(model, {child->identifier(), u"a model with a very long name"s}));
+  observe();
+
+  failEachAllocation([&] { operands.genericReplace(child, 0); },
+                     [&] { EXPECT_FALSE(child.container()); });
+  EXPECT_EQ(recorder.commits, 1);
+}
+
 TEST_F(OutOfMemory, AMessageThatCannotBeCopiedThrows) {
   const kd0::messages::NoSuchType message(u"a name that is too long to be stored in place");
   std::optional<kd0::messages::NoSuchType> copy;

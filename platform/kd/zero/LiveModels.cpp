@@ -1,6 +1,6 @@
 #include "kd/zero/LiveModels.h"
 
-#include <charconv>
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 
@@ -38,10 +38,12 @@ std::u16string LiveModels::identityOf(std::uint64_t id) {
 }
 
 Model LiveModels::find(const std::u16string& identity) {
-  const std::string digits = fz::i18n::ustring_to_utf8(identity);
-  const char* const end = digits.data() + digits.size();
+  if (identity.size() > std::numeric_limits<std::uint64_t>::digits10) return {};
   std::uint64_t id = 0;
-  if (std::from_chars(digits.data(), end, id).ptr != end) return {};
+  for (const char16_t digit : identity) {
+    if (digit < u'0' || digit > u'9') return {};
+    id = id * 10 + (digit - u'0');
+  }
 
   const std::lock_guard lock(table().mutex);
   const auto found = table().models.find(id);

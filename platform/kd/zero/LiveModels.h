@@ -16,6 +16,7 @@ class LiveModels {
 
   /// The text by which a `ProxyId` names a model.
   static std::u16string identityOf(std::uint64_t id);
+  /// Allocates nothing. Empty for a text that names no live model.
   static Model find(const std::u16string& identity);
 };
 

@@ -28,7 +28,9 @@ std::unique_ptr<ReferenceCollection> ElementSequenceCore::createDetached() const
 bool ElementSequenceCore::isSameSingleEntry(const ReferenceCollection& saved) const noexcept {
   const auto* const old = dynamic_cast<const ElementSequenceCore*>(&saved);
   if (!old || size() != 1 || old->size() != 1) return false;
-  return m_entries[0] == old->m_entries[0] || m_entries[0] == old->elementAt(0);
+  // This runs after the commit, so it only looks the target up: storing it might allocate.
+  const ModelElement& before = old->m_entries[0];
+  return m_entries[0] == before || m_entries[0] == old->targetOf(before);
 }
 
 // Searching
