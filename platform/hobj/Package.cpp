@@ -55,6 +55,7 @@ std::shared_ptr<const HCSPackageInfo> HCSPackage::getInfo() const {
 void HCSPackage::addSubPackage(std::unique_ptr<HCSPackageInfo> info) {
   const HCSInternedBase name = qualify(info->getName());
   const SystemLock lock;
+  all().reserve(all().size() + 1);  // So that listing a new package cannot fail and lose it.
   const auto found = findNamed(all(), name);
   HCSPackage* package = found == all().end() ? new HCSPackage(name) : *found;
   std::erase(all(), package);
@@ -66,6 +67,7 @@ void HCSPackage::addSubPackage(std::unique_ptr<HCSPackageInfo> info) {
 void HCSPackage::addClass(std::unique_ptr<HCSClassInfo> info) {
   const HCSInternedBase name = qualify(info->getName());
   const SystemLock lock;
+  m_classes.reserve(m_classes.size() + 1);  // So that listing a new class cannot fail and lose it.
   const auto found = findNamed(m_classes, name);
   HCSClass* added = found == m_classes.end() ? m_classes.emplace_back(new HCSClass(name)) : *found;
   added->describe(std::move(info));
