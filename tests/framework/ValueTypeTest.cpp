@@ -71,6 +71,16 @@ TEST(ValueType, HashesTheFieldsThatAreSetInOrder) {
   EXPECT_NE(EnumOption().hash(), EnumOption().setEnabled(false).hash());
 }
 
+// A hash is the same in every process built with the same standard library: its string hash,
+// folded with the 64-bit constants of `hash_combine`, which not every Boost version uses.
+TEST(ValueType, HashesByTheFixedFold) {
+  EXPECT_EQ(std::hash<EnumOption>()(EnumOption()), 0x2771156e947d47adU);
+  EXPECT_EQ(EnumOption().setValue(u"on").setDisplayValue(u"On"s).setEnabled(false).hash(),
+            0x173dc7ee06b80586U);
+  EXPECT_EQ(CompositeEntry().setField(u"field").setCode(u"c"s).hash(), 0x63389c3ca88161f7U);
+  EXPECT_EQ(GlobalNodeRef().setKey(u"k").setOrdinal(7).hash(), 0x5eba91da19d6275bU);
+}
+
 Value somethingElseThan(const Value& value) {
   if (value.getType() == StandardTypes::stringMeta()) return Value::of(u"other");
   if (value.getType() == StandardTypes::booleanMeta()) return Value::of(!value.getValue<bool>());
