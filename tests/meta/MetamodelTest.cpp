@@ -1,9 +1,12 @@
 // The registered metamodel, as stored models and other libraries rely on it.
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "fundix/Text.h"
 #include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
 #include "vevidiri_form/meta/MetaPackageVevidiri_form_datamodel.h"
 
@@ -27,6 +30,103 @@ long countProperties(bool (Property::Impl::*flag)() const) {
   const std::vector<Property> properties = all<Property>();
   return std::count_if(properties.begin(), properties.end(),
                        [&](Property property) { return (property.get()->*flag)(); });
+}
+
+std::string text(const std::u16string& utf16) { return fz::i18n::ustring_to_utf8(utf16); }
+
+std::string name(const NamedElement& element) {
+  if (!element) return "-";
+  const std::string name = text(element->getQualifiedName());
+  return name.empty() ? "\"\"" : name;
+}
+
+std::string uuid(const NamedElement& element) {
+  return toString(ModelElement(element.get()).getUuid());
+}
+
+std::string_view kindOf(ValueFlags multiplicity) {
+  switch (multiplicity) {
+    case ValueFlags::Optional: return "optional";
+    case ValueFlags::Single: return "single";
+    case ValueFlags::Sequence: return "sequence";
+    case ValueFlags::Set: return "set";
+    case ValueFlags::Map: return "map";
+    default: return "?";
+  }
+}
+
+void typed(std::ostream& line, const TypedElement& element) {
+  line << " type=" << name(element->getType()) << ' ' << element->getLower() << "..";
+  if (element->getUpper() == TypedElement::Impl::kUnbounded) {
+    line << '*';
+  } else {
+    line << element->getUpper();
+  }
+}
+
+void flag(std::ostream& line, bool set, std::string_view word) {
+  if (set) line << ' ' << word;
+}
+
+/// One line of Metamodel.txt: the slot, the kind, the qualified name, the UUID, then what the kind
+/// carries. Packages other than the root and the primitive types are made with a random UUID, so
+/// their lines show none. `default=none` is a default set to nothing; a property with no `default=`
+/// has no default set at all.
+std::string describe(std::size_t number, const NamedElement& element) {
+  std::ostringstream line;
+  line << number;
+  if (const Package package = element.as<Package>()) {
+    line << " package " << name(package);
+    if (!package->getParentPackage()) line << ' ' << uuid(package);
+    line << " uri=" << text(package->getUri());
+  } else if (const PrimitiveType primitive = element.as<PrimitiveType>()) {
+    line << " primitive " << name(primitive);
+  } else if (const Type type = element.as<Type>()) {
+    line << (type->isClass()  ? " class "
+             : type->isEnum() ? " enum "
+                              : " datatype ")
+         << name(type) << ' ' << uuid(type) << " package=" << name(type->getOwningPackage());
+    if (const Class theClass = type.as<Class>()) {
+      line << " extends=" << name(theClass->getSuperclass());
+      flag(line, theClass->isAbstract(), "abstract");
+    }
+    if (const Enum enumeration = type.as<Enum>()) {
+      line << " underlying=" << name(enumeration->getUnderlyingType());
+    }
+    flag(line, type->isHobjHidden(), "hidden");
+  } else if (const EnumLiteral literal = element.as<EnumLiteral>()) {
+    line << " literal " << name(literal) << ' ' << uuid(literal)
+         << " value=" << literal->getValue();
+    if (literal->getPublicId() != literal->getName()) {
+      line << " publicId=" << text(literal->getPublicId());
+    }
+  } else if (const Property property = element.as<Property>()) {
+    line << " property " << name(property) << ' ' << uuid(property);
+    typed(line, property);
+    line << ' ' << kindOf(property->getMultiplicity());
+    flag(line, property->isComposite(), "composite");
+    flag(line, property->isOrdered(), "ordered");
+    flag(line, property->isUnique(), "unique");
+    flag(line, property->isTransient(), "transient");
+    flag(line, property->isDerived(), "derived");
+    flag(line, property->isHobjHidden(), "hidden");
+    flag(line, property->refusesCrossModel(), "sameModel");
+    if (property->isDefaultValueSet()) {
+      const auto& fallback = property->getDefaultValue();
+      line << " default=" << (fallback ? '"' + text(*fallback) + '"' : "none");
+    }
+    line << " index=" << property->getIndex();
+    if (property->getOpposite()) line << " opposite=" << name(property->getOpposite());
+    if (property->getQualifiedBy()) line << " key=" << name(property->getQualifiedBy());
+  } else if (const Operation operation = element.as<Operation>()) {
+    line << " operation " << name(operation) << ' ' << uuid(operation);
+    typed(line, operation);
+    flag(line, operation->isAbstract(), "abstract");
+    flag(line, operation->isStatic(), "static");
+    flag(line, operation->isPublic(), "public");
+    flag(line, operation->isEvent(), "event");
+  }
+  return line.str();
 }
 
 TEST(Metamodel, HasItsTotals) {
@@ -134,6 +234,28 @@ TEST(Metamodel, TellsTheThreeStatesOfADefaultApart) {
   EXPECT_TRUE(Meta::at<Meta::kEnumParamData_Value>()->isDefaultValueSet());
   EXPECT_FALSE(Meta::at<Meta::kEnumParamData_Value>()->getDefaultValue().has_value());
   EXPECT_EQ(Meta::at<Meta::kStringParamData_Value>()->getDefaultValue().value_or(u"none"), u"");
+}
+
+TEST(Metamodel, KeepsTheListedIdentitiesAndFacts) {
+  std::ifstream file(METAMODEL_LISTING);
+  ASSERT_TRUE(file) << METAMODEL_LISTING;
+  std::vector<std::string> listed;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.front() != '#') listed.push_back(line);
+  }
+  std::string differences;
+  int shown = 0;
+  for (std::size_t number = 0; number < std::max(listed.size(), Meta::size()) && shown < 5;
+       ++number) {
+    const std::string expected = number < listed.size() ? listed[number] : "(no line)";
+    const std::string actual =
+        number < Meta::size() ? describe(number, Meta::getInstance()->slot(number)) : "(no slot)";
+    if (expected != actual) {
+      differences += "listed: " + expected + "\nactual: " + actual + "\n";
+      ++shown;
+    }
+  }
+  EXPECT_TRUE(differences.empty()) << differences;
 }
 
 }  // namespace
