@@ -103,7 +103,9 @@ class Walk : public ModelTest {
 
   /// The values of a property, be they one or many.
   static std::vector<Value> valuesOf(const ModelElement& element, const meta::Property& property) {
-    Value value = element->getPropertyValue(property);
+    return valuesIn(element->getPropertyValue(property), property);
+  }
+  static std::vector<Value> valuesIn(const Value& value, const meta::Property& property) {
     if (!property->isMany()) return {value};
     if (!property->getType()->isClass()) {
       return static_cast<AbstractPrimitiveCollection*>(value.getCollection())->getAllValues();
@@ -293,6 +295,8 @@ TEST_F(Walk, AChangeRecordRestoresWhatItSaved) {
     const auto fresh = save();
     give(element, property, value);
     const auto filled = save();
+    // A look at an old value leaves the record as it was.
+    EXPECT_EQ(valuesIn(fresh->getOldValue(property), property), before);
 
     element->copyStateFromStorage(fresh.get());
     EXPECT_EQ(valuesOf(element, property), before);

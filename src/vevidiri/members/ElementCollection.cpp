@@ -47,9 +47,11 @@ void ElementCollection::restore(Owner& owner, const std::any& saved) const {
   Owner::_basicCopyValues(&stored(owner), contentsOf<Saved>(saved).get());
 }
 
+// An empty old collection is none that was saved: only a look at the old value makes one.
 bool ElementCollection::isUnchanged(const Owner& owner, const std::any& saved) const noexcept {
   const Saved& copy = contentsOf<Saved>(saved);
-  return copy ? stored(owner).isSameSingleEntry(*copy) : stored(owner).holdsNothing();
+  if (!copy || copy->holdsNothing()) return stored(owner).holdsNothing();
+  return stored(owner).isSameSingleEntry(*copy);
 }
 
 Value ElementCollection::boxSaved(const Owner& owner, std::any& saved) const {

@@ -36,8 +36,10 @@ void ValueCollection::restore(Owner& owner, const std::any& saved) const {
   copy ? m_locate(owner).copyContents(*copy) : m_locate(owner).clear();
 }
 
+// An empty old list is none that was saved: only a look at the old value makes one.
 bool ValueCollection::isUnchanged(const Owner& owner, const std::any& saved) const noexcept {
-  return !contentsOf<Saved>(saved) && !has(owner);
+  const Saved& copy = contentsOf<Saved>(saved);
+  return (!copy || copy->empty()) && !has(owner);
 }
 
 Value ValueCollection::boxSaved(const Owner& owner, std::any& saved) const {
