@@ -44,6 +44,19 @@ TEST_F(Builders, OnlyASetBitLetsAValueThrough) {
   EXPECT_ERROR(BooleanParamData::Builder().create(), "CannotCreateWithoutModel");
 }
 
+TEST_F(Builders, AListRefusesAValueThatCannotBeRead) {
+  const meta::Property enabled = EnumOption::metaType()->getProperty(u"Enabled");
+  const meta::Property options = EnumBasedParamData::metaClass()->getProperty(u"AllowedValues");
+  ReflectiveDataType option = {EnumOption::metaType(), {{enabled, Value::of(u"yes")}}};
+  EnumParamData::Builder builder(model);
+  EXPECT_ERROR(builder.setOrAdd(options, option.toValue()), "CannotCastIncompatibleTypes");
+  EXPECT_FALSE(builder.isSet(options->getIndex()));
+
+  option.fields[enabled] = Value::of(false);
+  builder.setOrAdd(options, option.toValue());
+  EXPECT_THAT(builder.create().getAllowedValues(), ElementsAre(EnumOption().setEnabled(false)));
+}
+
 TEST_F(Builders, TheFirstControllerOfAnIdWins) {
   const auto first = ControllerDef().setId(u"a").setClass(u"X");
   const auto schema = SchemaData::Builder(model)

@@ -58,9 +58,9 @@ class ValueList final : public ValueCollection {
     for (const T& value : values) append(builder.pending(*this), Value::of(value));
   }
 
+  /// Reads the value now, so that one that cannot be read is refused here and not at creation.
   bool collect(std::any& pending, const Value& value) const override {
-    value.checkCompatible<T>();
-    append(pending, value);
+    append(pending, Value::of(value.getValue<T>()));
     return true;
   }
 };
