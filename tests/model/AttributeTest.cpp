@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "model/Fixture.h"
+#include "qx/Array.h"
 
 namespace model_test {
 namespace {
@@ -57,6 +58,38 @@ TEST_F(Attributes, AProxyRefusesEvenAnEqualValueExceptForAnInheritedKey) {
   param->setPropertyValue(propertyOf(param, u"Key"), Value::of(u""));
   EXPECT_ERROR(proxyTo(CategoryState::create(model), model).setKey(u""), "CannotModifyProxy");
   EXPECT_ERROR(proxyTo(ConfigEntry::create(model), model).setKey(u""), "CannotModifyProxy");
+}
+
+TEST_F(Attributes, AHostArrayIsAKeptCopyThatComparesByAddress) {
+  const qxArray array = 1.5, equal = 1.5;
+  const auto operation = UntypedOperation::create(model);
+  observe();
+  const auto commitsOf = [&](auto change) {
+    recorder.announced.clear();
+    recorder.commits = 0;
+    Transaction transaction = model.beginTransaction();
+    change();
+    transaction.commit();
+    return std::pair(recorder.announced.size(), recorder.commits);
+  };
+  EXPECT_EQ(commitsOf([&] { operation.setValue(nullptr); }), std::pair(0UL, 0));
+  EXPECT_EQ(commitsOf([&] { operation.setValue(&array); }), std::pair(1UL, 1));
+  const qxArray* const held = operation.getValue();
+  EXPECT_TRUE(held != &array && *held == array);
+  EXPECT_EQ(commitsOf([&] { operation.setValue(held); }), std::pair(0UL, 0));
+
+  // Equal contents elsewhere are a change, and so is a round trip that ends with equal contents.
+  EXPECT_EQ(commitsOf([&] {
+              operation.setValue(&equal);
+              operation.setValue(&array);
+            }),
+            std::pair(2UL, 1));
+  operation.setValue(nullptr);
+  EXPECT_EQ(commitsOf([&] {
+              operation.setValue(&array);
+              operation.setValue(nullptr);
+            }),
+            std::pair(2UL, 0));
 }
 
 TEST_F(Attributes, AKeyMayReplaceThatOfADeadEntry) {
