@@ -47,6 +47,15 @@ TEST_F(GenericTest, IgnoresWhatIsNotLiveAndRefusesAnotherClass) {
   EXPECT_EQ(watcher.announcements, 0);
 }
 
+// Only a basic operation, which checks nothing, can store an element of another class.
+TEST_F(GenericTest, AQueryFindsNoElementOfAnotherClassEvenIfItIsStored) {
+  for (ReferenceCollection* const collection : {&sequence, &set}) {
+    collection->basicAdd(tag);
+    EXPECT_FALSE(collection->getGenericInterface()->genericContains(tag));
+  }
+  EXPECT_EQ(category.getContents().genericIndexOf(tag), -1);
+}
+
 TEST_F(GenericTest, AnnouncesClearingAnEmptyCollectionAndRefusesADeadOwner) {
   for (ReferenceCollection* const collection : {&sequence, &set, &map}) {
     EXPECT_EQ(announcementsOf([&] { collection->getGenericInterface()->genericClear(); }), 1);

@@ -64,7 +64,7 @@ bool ElementSequenceCore::genericContains(const ModelElement& element) const {
 }
 
 int ElementSequenceCore::genericIndexOf(const ModelElement& element) const {
-  return static_cast<int>(element ? m_entries.find(element) : kNoIndex);
+  return static_cast<int>(recognizes(element) ? m_entries.find(element) : kNoIndex);
 }
 
 // Upkeep

@@ -64,7 +64,7 @@ void ElementSetCore::genericClear() {
 }
 
 bool ElementSetCore::genericContains(const ModelElement& element) const {
-  return element && basicContains(element);
+  return recognizes(element) && basicContains(element);
 }
 
 std::pair<std::size_t, bool> ElementSetCore::insertElement(ModelElement element) {
