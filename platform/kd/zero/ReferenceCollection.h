@@ -25,6 +25,7 @@ class FUNDIX_EXPORT ReferenceCollection : public AbstractOwnedCollection {
   virtual void resolveLocal() = 0;
 
   // The basic operations change what is stored, and log it, but check nothing and do no upkeep.
+  // Their caller vouches for the element's class, which a map reads its key through.
 
   virtual void basicAdd(const ModelElement& element) = 0;
   virtual void basicAddWithProxy(const ModelElement& element) { basicAdd(element); }
