@@ -55,5 +55,22 @@ TEST_F(Announcements, ABuilderGivesReferencesThenChildrenOfTheOwnClassFirst) {
                                      of(param, u"Default"), of(param, u"Messages")));
 }
 
+TEST_F(Announcements, ABuilderFillsTheListsOfALevelBeforeItSetsItsReferences) {
+  const auto node = GlobalNodeRef().setKey(u"node");
+  CategoryDef::Builder category(model);
+  category.setInitialState(CategoryState::create(model)).addTransitiveContents(node);
+  category.addRequires(node);
+  CategoryDef built;
+  std::vector<Announcement> announced = during([&] { built = category.create(); });
+  EXPECT_THAT(announced, ElementsAre(of(built, u"Requires"), of(built, u"TransitiveContents"),
+                                     of(built, u"InitialState")));
+
+  SchemaData::Builder schema(model);
+  schema.setRuntimeState(ConfigurationState::create(model)).addCustomTypes(u"Path");
+  SchemaData root;
+  announced = during([&] { root = schema.create(); });
+  EXPECT_THAT(announced, ElementsAre(of(root, u"CustomTypes"), of(root, u"RuntimeState")));
+}
+
 }  // namespace
 }  // namespace model_test

@@ -53,8 +53,16 @@ void Builder::setOrAdd(const meta::Property& property,
 }
 
 void Builder::initialize(Owner& element) {
-  m_level->forEachInheritedFirst([&](const Member& member) {
-    if (isSet(member)) member.initialize(element, given(member));
+  // As a constructor would, each level from the root down takes its values and lists first, and
+  // then sets its references through their setters, each in the order of the property indexes.
+  m_level->forEachLevelRootFirst([&](const Level& level) {
+    for (const bool references : {false, true}) {
+      for (const Member* member : level.members) {
+        if (isSet(*member) && member->property()->getType()->isClass() == references) {
+          member->initialize(element, given(*member));
+        }
+      }
+    }
   });
 }
 

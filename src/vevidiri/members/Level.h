@@ -29,11 +29,11 @@ struct FUNDIX_EXPORT Level {
     });
   }
 
-  /// Visits all members in the order of their property indexes.
+  /// Visits this level and those of its superclasses, from the root class down.
   template <class Visitor>
-  void forEachInheritedFirst(Visitor visit) const {
-    if (super) super->forEachInheritedFirst(visit);
-    for (const Member* member : members) visit(*member);
+  void forEachLevelRootFirst(Visitor visit) const {
+    if (super) super->forEachLevelRootFirst(visit);
+    visit(*this);
   }
 
   template <class Predicate>
