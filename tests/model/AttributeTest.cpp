@@ -102,6 +102,29 @@ TEST_F(Attributes, AKeyMayReplaceThatOfADeadEntry) {
   EXPECT_THAT(stored(state.getParams()), ElementsAre(param));
 }
 
+TEST_F(Attributes, AKeyCollidesOnlyWithinTheMapThatHoldsIt) {
+  const auto schema = SchemaData::create(model), other = SchemaData::create(model);
+  const auto param = schema.createIntoParams(ParamDef::Builder().setKey(u"p"));
+  other.createIntoParams(ParamDef::Builder().setKey(u"x"));
+  schema.createIntoServices(ServiceDef::Builder().setKey(u"x"));
+  schema.createIntoTags(TagDef::Builder().setId(u"x"));
+  schema.createIntoCategories(CategoryDef::Builder().setKey(u"x"));
+  param.setKey(u"x");
+  ParamDef::create(model).setKey(u"x");
+  EXPECT_EQ(schema.getParams().findStored(u"x"), param);
+
+  const auto profile = schema.createIntoProfiles(ProfileDef::Builder().setId(u"p"));
+  profile->setPropertyValue(propertyOf(profile, u"Id"), Value::of(u"x"));
+  EXPECT_EQ(schema.getProfiles().findStored(u"x"), profile);
+
+  const auto ref = param.createIntoProductionRefs(ProductionRef::Builder().setTargetKey(u"a"));
+  param.createIntoProductionRefs(ProductionRef::Builder().setTargetKey(u"b"));
+  ParamDef::create(model).createIntoProductionRefs(ProductionRef::Builder().setTargetKey(u"c"));
+  EXPECT_ERROR(ref.setTargetKey(u"b"), "UniquenessConstraint");
+  ref.setTargetKey(u"c");
+  EXPECT_EQ(param.getProductionRefs().findStored(u"c"), ref);
+}
+
 TEST_F(Attributes, ReflectionRefusesAForeignProperty) {
   const auto ref = Ref::create(model);
   const meta::Property foreign = ConfigEntry::metaClass()->getProperty(u"Key");
