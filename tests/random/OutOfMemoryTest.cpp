@@ -64,6 +64,14 @@ TEST_F(OutOfMemory, AMessageThatCannotBeCopiedThrows) {
   EXPECT_EQ(copy->arguments(), message.arguments());
 }
 
+TEST_F(OutOfMemory, ABuilderKeepsNoValueThatItFailedToTake) {
+  IntegerArrayParamData::Builder builder(model);
+  const meta::Property values = IntegerArrayParamData::metaClass()->getProperty(u"Value");
+  failEachAllocation([&] { builder.setOrAdd(values, Value::of(std::int64_t{7})); },
+                     [&] { EXPECT_FALSE(builder.isSet(values->getIndex())); });
+  EXPECT_THAT(builder.create().getValue(), ElementsAre(7));
+}
+
 TEST_F(OutOfMemory, AHostCallThatCannotAnswerHasNotTakenEffect) {
   KrInitialize_vevidiri_config_datamodel();
   const hobj::Host host;

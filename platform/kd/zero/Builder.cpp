@@ -37,8 +37,12 @@ bool Builder::isSet(unsigned long index) const noexcept {
   return m_setBits && index < m_bitCount && m_setBits->test(index);
 }
 
-void Builder::markSet(unsigned long index) {
+void Builder::reserveSetBits() {
   if (!m_setBits) m_setBits = std::make_unique<zqboost::dynamic_bitset<>>(m_bitCount);
+}
+
+void Builder::markSet(unsigned long index) {
+  reserveSetBits();
   m_setBits->set(index);
 }
 

@@ -52,6 +52,8 @@ class FUNDIX_EXPORT ModelElement::Builder {
   Builder& operator=(const Builder& other);
   Builder& operator=(Builder&& other) noexcept;
 
+  /// Makes room for the set bits, so that `markSet` cannot fail once a value has been taken.
+  void reserveSetBits();
   void markSet(unsigned long index);
   /// Gives the collected values and references to the element, which is whole and counted.
   virtual void initialize(Impl& element) = 0;

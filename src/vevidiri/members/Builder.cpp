@@ -15,6 +15,7 @@ Builder::Builder(const Level& level, kd::zero::Model model)
 const meta::Class& Builder::getMetaClass() const { return m_level->metaClass(); }
 
 std::any& Builder::pending(const Member& member) {
+  reserveSetBits();
   m_pending.resize(m_level->propertyCount + 1);
   return m_pending[member.index()];
 }
