@@ -1,8 +1,57 @@
 // The members that each kind of class shows, and the behaviour of enumerations and value classes.
+#include <fstream>
+
 #include "host/HostFixture.h"
 
 namespace host_test {
 namespace {
+
+using Kind = hobj::MemberSummary::Kind;
+
+/// A member's kind, name and attribute word, then what host code sees of it: a property's type and
+/// whether it can be set, a method's input and output types, an enumeration literal's value.
+std::string line(const Host& host, const std::string& className,
+                 const hobj::MemberSummary& member) {
+  static const std::map<Kind, std::string> kinds = {{Kind::Constructor, "constructor"},
+                                                    {Kind::Property, "property"},
+                                                    {Kind::Method, "method"},
+                                                    {Kind::Literal, "literal"}};
+  std::string text = "  " + kinds.at(member.kind) + " " + member.name;
+  if (member.kind == Kind::Literal) {
+    const qxArray value = host.literal(className, member.name).underlying();
+    return text + " = " + std::to_string(value.at<std::int32_t>()) +
+           (member.hidden ? ", hidden" : "");
+  }
+  if (member.kind == Kind::Method && member.type.empty()) return text + ": no body";
+  text += " " + std::to_string(member.attributeWord) + ": ";
+  if (member.kind == Kind::Property) {
+    text += member.type + (member.writable ? ", writable" : ", read-only");
+  } else {
+    std::string inputs;
+    for (const std::string& input : member.inputTypes)
+      inputs += (inputs.empty() ? "" : ", ") + input;
+    text += "(" + inputs + ") -> " + member.type;
+  }
+  return text + (member.hidden ? ", hidden" : "");
+}
+
+/// Each package, then one block for each of its classes in order: the superclass and flags, then
+/// the class's own members in order.
+std::vector<std::string> listing(const Host& host) {
+  std::vector<std::string> lines;
+  for (const std::string& package : kPackages) {
+    lines.push_back("package " + package);
+    for (const std::string& name : host.classes(package)) {
+      const hobj::ClassSummary summary = host.describe(name);
+      lines.push_back("class " + name + ": " +
+                      (summary.superclass.empty() ? "no superclass" : summary.superclass) +
+                      (summary.abstract ? ", abstract" : "") + (summary.hidden ? ", hidden" : ""));
+      for (const hobj::MemberSummary& member : summary.members)
+        lines.push_back(line(host, name, member));
+    }
+  }
+  return lines;
+}
 
 class Classes : public HostFixture {
  protected:
@@ -47,6 +96,31 @@ TEST_F(Classes, DefineTheirMembersInAFixedOrder) {
       std::vector(schema.begin() + 17, schema.end()),
       testing::ElementsAre(dotted("UnresolvedMessage"), dotted("UserFacingStringEscape"),
                            dotted("ControllerDef"), dotted("EvalDef"), dotted("GlobalNodeRef")));
+}
+
+TEST_F(Classes, ShowTheMembersOfTheCommittedListing) {
+  std::ifstream file(HOST_CLASSES_LISTING);
+  ASSERT_TRUE(file) << HOST_CLASSES_LISTING;
+  std::vector<std::pair<int, std::string>> listed;
+  int number = 0;
+  for (std::string line; std::getline(file, line);) {
+    ++number;
+    if (!line.empty() && line.front() != '#') listed.emplace_back(number, line);
+  }
+  const std::vector<std::string> actual = listing(host);
+  std::string differences;
+  int shown = 0;
+  for (std::size_t at = 0; at < std::max(listed.size(), actual.size()) && shown < 5; ++at) {
+    const std::string expected = at < listed.size() ? listed[at].second : "(no line)";
+    const std::string found = at < actual.size() ? actual[at] : "(no line)";
+    if (expected != found) {
+      const std::string where =
+          at < listed.size() ? "line " + std::to_string(listed[at].first) : "after the end";
+      differences += where + ": " + expected + "\n  actual: " + found + "\n";
+      ++shown;
+    }
+  }
+  EXPECT_TRUE(differences.empty()) << differences;
 }
 
 TEST_F(Classes, AnEnumerationsMethodsReadForeignInputAsZero) {
