@@ -52,8 +52,6 @@ struct Summarize {
 
 void Host::load(const std::string& path) { m_libraries.emplace_back(path); }
 
-void Host::unloadAll() noexcept { m_libraries.clear(); }
-
 qxArray Host::construct(std::string_view className, const Inputs& inputs) const {
   return omConstructObjectWithClient(this, internHostName(className), inputs);
 }

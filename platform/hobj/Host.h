@@ -41,11 +41,10 @@ class FUNDIX_EXPORT Host : public HCSClient {
  public:
   using Inputs = std::vector<qxArray>;
 
-  /// Loads a library and calls its entry point. Drop every value that holds an object of its
-  /// classes, every model with its elements and every error it raised before it is unloaded.
+  /// Loads a library and calls its entry point; the destructor unloads it. Drop every value that
+  /// holds an object of its classes, every model with its elements and every error it raised
+  /// before that.
   void load(const std::string& path);
-  /// Unloads what `load` has loaded. So does the destructor.
-  void unloadAll() noexcept;
 
   qxArray construct(std::string_view className, const Inputs& inputs = {}) const;
   qxArray literal(std::string_view enumeration, std::string_view name) const;
