@@ -44,6 +44,7 @@ const MarshalerRegistrar schemaRegistrar(vevidiri_internal_config_schemaPackage:
 PackageRegistrar packageRegistrar;
 
 void registerHostPackages() {
+  // Has the host load the sibling models' classes, which ours extend and hold, before ours.
   for (const char* siblingClass : {"vevidiri.internal.script.AnnotatedScript",
                                    "dozedoro.internal.form.model.AbstractFileSelector"}) {
     hobj::HCSClass::getClass(hobj::internHostName(siblingClass));
