@@ -85,7 +85,7 @@ ModelElement requireElement(const qxArray& array, const meta::Type& type) {
 std::vector<ModelElement> requireElements(const qxArray& array, const meta::Type& type) {
   const HCSInternedBase className = hostNameOf(type);
   std::vector<ModelElement> elements;
-  for (std::size_t i = 0; i < array.size(); ++i) {
+  for (std::size_t i = 0; i < hostArrayNumel(array); ++i) {
     ModelElement element = extractElement(array, className, i);
     if (!element.get()) {
       reportException(kd0::messages::CannotAddIncompatibleTypes(classNameAt(array, i),

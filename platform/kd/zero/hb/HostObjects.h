@@ -1,6 +1,7 @@
 // How models, classes and elements become host objects, and host objects become them again.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ namespace kd::zero::hb {
 
 inline constexpr std::string_view kModelClass = "kd.zero.Model";
 inline constexpr std::string_view kMetaClassClass = "kd.zero.meta.Class";
+
+/// The number of elements of a host array: the product of its dimensions.
+inline std::uint64_t hostArrayNumel(const qxArray& array) noexcept { return array.size(); }
 
 /// The element's own name, as 8-bit text.
 FUNDIX_EXPORT std::string memberNameOf(const meta::NamedElement& element);

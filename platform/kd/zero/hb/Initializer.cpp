@@ -36,8 +36,9 @@ meta::Class classToBuild(const qxArray& structures, std::size_t index,
 void addChildren(Builder& builder, const meta::Property& containment, const qxArray& value,
                  int depth) {
   if (depth > kMaxDepth) reportException(kd0::messages::InvalidValue());
-  if (!containment->isMany() && value.size() > 1) reportException(kd0::messages::InvalidValue());
-  for (std::size_t i = 0; i < value.size(); ++i) {
+  if (!containment->isMany() && hostArrayNumel(value) > 1)
+    reportException(kd0::messages::InvalidValue());
+  for (std::size_t i = 0; i < hostArrayNumel(value); ++i) {
     if (value.classID() == qxClassID::Cell) {
       addChildren(builder, containment, value.cell(i), depth + 1);
     } else if (value.classID() == qxClassID::Structure) {

@@ -33,15 +33,15 @@ qxArray ValueMarshaler::toQxArray(const Value& value) const {
 }
 
 Value ValueMarshaler::fromQxArray(const qxArray& array) const {
-  const bool several = array.size() > 1 && array.classID() != qxClassID::Char;
+  const bool several = hostArrayNumel(array) > 1 && array.classID() != qxClassID::Char;
   return several ? toSequenceValue(array) : fromQxArrayTyped(array);
 }
 
 std::vector<Value> ValueMarshaler::toValueVector(const qxArray& array) const {
   if (!qxIsEmpty(array) && array.classID() != qxClassID::Object) refuse();
   std::vector<Value> values;
-  values.reserve(array.size());
-  for (std::size_t i = 0; i < array.size(); ++i) {
+  values.reserve(hostArrayNumel(array));
+  for (std::size_t i = 0; i < hostArrayNumel(array); ++i) {
     values.push_back(fromQxArrayTyped(hobj::Host::objectAt(array, i)));
   }
   return values;

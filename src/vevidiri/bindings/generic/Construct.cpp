@@ -23,7 +23,7 @@ void Construct::invoke(const hobj::HCSClient*, int&, hobj::HCSValue* outputs, in
   std::unique_ptr<ModelElement::Builder> builder;
   std::optional<Uuid> uuid;
   for (const qxArray& input : std::span(inputs + 1, inputs + std::min(inputCount, 3))) {
-    if (!builder && input.classID() == qxClassID::Structure && input.size() == 1) {
+    if (!builder && input.classID() == qxClassID::Structure && hostArrayNumel(input) == 1) {
       builder = detail::createBuilderFromStruct(input, 0, model, m_type);
       continue;
     }
