@@ -115,24 +115,24 @@ void Element::convertToProxy(const meta::Property& property, const kd::zero::Pro
 }
 
 void Element::convertReferencesToProxies(bool convert, zqboost::optional<kd::zero::ProxyId>& id) {
-  level().forEachOwnFirst(
+  level().forEachHookedOwnFirst(
       [&](const Member& member) { member.convertReferencesToProxies(*this, convert, id); });
 }
 
 void Element::collectLinked(std::vector<ModelElement>& linked) const {
-  level().forEachOwnFirst([&](const Member& member) { member.collectLinked(*this, linked); });
+  level().forEachHookedOwnFirst([&](const Member& member) { member.collectLinked(*this, linked); });
 }
 
 void Element::doDestroy(bool, bool) {
-  level().forEachOwnFirst([&](const Member& member) { member.doDestroy(*this); });
+  level().forEachHookedOwnFirst([&](const Member& member) { member.doDestroy(*this); });
 }
 
 void Element::disassociateIncoming() {
-  level().forEachOwnFirst([&](const Member& member) { member.disassociateIncoming(*this); });
+  level().forEachHookedOwnFirst([&](const Member& member) { member.disassociateIncoming(*this); });
 }
 
 void Element::basicDisassociateAll() {
-  level().forEachOwnFirst([&](const Member& member) { member.basicDisassociateAll(*this); });
+  level().forEachHookedOwnFirst([&](const Member& member) { member.basicDisassociateAll(*this); });
 }
 
 void Element::invalidate() noexcept {

@@ -49,6 +49,10 @@ class FUNDIX_EXPORT Member {
  public:
   using PropertyAccessor = const meta::Property& (*)();
 
+  /// Whether the kind overrides a lifetime hook. The element's walks over those hooks pass the
+  /// members of other kinds by, so a kind that overrides one must say so.
+  static constexpr bool kHasLifetimeHooks = false;
+
   const meta::Property& property() const { return m_property(); }
   /// 0 for a derived property.
   unsigned index() const noexcept { return m_index; }
@@ -78,7 +82,8 @@ class FUNDIX_EXPORT Member {
   virtual void initialize(Owner&, const std::any& /*pending*/) const {}
   virtual void createChildren(Owner&, ModelElement::Builder&, std::any& /*pending*/) const {}
 
-  // The element's hooks of the same names, for this property alone
+  // The element's hooks of the same names, for this property alone. The lifetime hooks are those
+  // from `doDestroy` to `collectLinked`.
 
   virtual void inverseAdd(Owner&, const ModelElement&) const;
   virtual void inverseRemove(Owner&, const ModelElement&) const;

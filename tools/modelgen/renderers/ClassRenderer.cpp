@@ -85,13 +85,12 @@ Data typesUsedBy(const std::vector<const Property*>& properties, const Type& use
   });
 }
 
-// A template cannot put a brace before a tag, so this list comes with its braces.
 std::string constantsOf(const Type& type) {
   std::string list;
   for (const Property& property : type.properties) {
-    list += (list.empty() ? "&" : ", &") + constantName(property);
+    list += (list.empty() ? "" : ", ") + constantName(property);
   }
-  return "{" + list + "}";
+  return list;
 }
 
 Data redefinitionsOf(const Type& type) {

@@ -11,7 +11,7 @@ constinit const members::Level AbstractFileSelector::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kAbstractFileSelector>,
     .super = nullptr,
     .propertyCount = 0,
-    .members = {},
+    .members = members::list<>,
 };
 
 const kd::zero::meta::Class& AbstractFileSelector::metaClass() {

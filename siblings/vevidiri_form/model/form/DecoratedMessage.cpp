@@ -21,7 +21,7 @@ constinit const members::Level DecoratedMessage::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kDecoratedMessage>,
     .super = nullptr,
     .propertyCount = 3,
-    .members = {&kSummary, &kDetails, &kSticky},
+    .members = members::list<kSummary, kDetails, kSticky>,
 };
 
 const kd::zero::meta::Class& DecoratedMessage::metaClass() {

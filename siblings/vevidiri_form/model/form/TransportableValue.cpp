@@ -24,7 +24,7 @@ constinit const members::Level TransportableValue::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kTransportableValue>,
     .super = nullptr,
     .propertyCount = 4,
-    .members = {&kStringValue, &kIntValue, &kDoubleValue, &kBooleanValue},
+    .members = members::list<kStringValue, kIntValue, kDoubleValue, kBooleanValue>,
 };
 
 const kd::zero::meta::Class& TransportableValue::metaClass() {

@@ -15,7 +15,7 @@ constinit const members::Level AnnotatedScript::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kAnnotatedScript>,
     .super = nullptr,
     .propertyCount = 1,
-    .members = {&kText},
+    .members = members::list<kText>,
 };
 
 const kd::zero::meta::Class& AnnotatedScript::metaClass() {

@@ -14,7 +14,7 @@ constinit const members::Level TextDelta::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kTextDelta>,
     .super = nullptr,
     .propertyCount = 1,
-    .members = {&kText},
+    .members = members::list<kText>,
 };
 
 const kd::zero::meta::Class& TextDelta::metaClass() { return Meta::at<Meta::kTextDelta>(); }

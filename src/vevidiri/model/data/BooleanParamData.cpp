@@ -18,7 +18,7 @@ constinit const members::Level BooleanParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kBooleanParamData>,
     .super = &ParamData::Impl::kLevel,
     .propertyCount = 8,
-    .members = {&kValue, &kAllowedValues},
+    .members = members::list<kValue, kAllowedValues>,
 };
 
 const kd::zero::meta::Class& BooleanParamData::metaClass() {

@@ -21,7 +21,7 @@ constinit const members::Level CompositeParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kCompositeParamData>,
     .super = &ParamData::Impl::kLevel,
     .propertyCount = 9,
-    .members = {&kValue, &kRequiredFields, &kAllowedFields},
+    .members = members::list<kValue, kRequiredFields, kAllowedFields>,
 };
 
 const kd::zero::meta::Class& CompositeParamData::metaClass() {

@@ -18,7 +18,7 @@ constinit const members::Level DataObject::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kDataObject>,
     .super = nullptr,
     .propertyCount = 2,
-    .members = {&kEnabled, &kVisible},
+    .members = members::list<kEnabled, kVisible>,
 };
 
 const kd::zero::meta::Class& DataObject::metaClass() { return Meta::at<Meta::kDataObject>(); }

@@ -24,7 +24,7 @@ constinit const members::Level DoubleArrayParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kDoubleArrayParamData>,
     .super = &NumericParamData::Impl::kLevel,
     .propertyCount = 15,
-    .members = {&kValue, &kAllowedValues, &kMaxLength, &kMinLength},
+    .members = members::list<kValue, kAllowedValues, kMaxLength, kMinLength>,
 };
 
 const kd::zero::meta::Class& DoubleArrayParamData::metaClass() {

@@ -18,7 +18,7 @@ constinit const members::Level DoubleParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kDoubleParamData>,
     .super = &NumericParamData::Impl::kLevel,
     .propertyCount = 13,
-    .members = {&kValue, &kAllowedValues},
+    .members = members::list<kValue, kAllowedValues>,
 };
 
 const kd::zero::meta::Class& DoubleParamData::metaClass() {

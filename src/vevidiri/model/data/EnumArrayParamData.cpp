@@ -21,7 +21,7 @@ constinit const members::Level EnumArrayParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kEnumArrayParamData>,
     .super = &EnumBasedParamData::Impl::kLevel,
     .propertyCount = 10,
-    .members = {&kValue, &kMaxLength, &kMinLength},
+    .members = members::list<kValue, kMaxLength, kMinLength>,
 };
 
 const kd::zero::meta::Class& EnumArrayParamData::metaClass() {

@@ -15,7 +15,7 @@ constinit const members::Level EnumBasedParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kEnumBasedParamData>,
     .super = &ParamData::Impl::kLevel,
     .propertyCount = 7,
-    .members = {&kAllowedValues},
+    .members = members::list<kAllowedValues>,
 };
 
 const kd::zero::meta::Class& EnumBasedParamData::metaClass() {

@@ -15,7 +15,7 @@ constinit const members::Level EnumParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kEnumParamData>,
     .super = &EnumBasedParamData::Impl::kLevel,
     .propertyCount = 8,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& EnumParamData::metaClass() { return Meta::at<Meta::kEnumParamData>(); }

@@ -21,7 +21,7 @@ constinit const members::Level FileArrayParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kFileArrayParamData>,
     .super = &FileBasedParamData::Impl::kLevel,
     .propertyCount = 13,
-    .members = {&kValue, &kMaxLength, &kMinLength},
+    .members = members::list<kValue, kMaxLength, kMinLength>,
 };
 
 const kd::zero::meta::Class& FileArrayParamData::metaClass() {

@@ -26,7 +26,7 @@ constinit const members::Level FileBasedParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kFileBasedParamData>,
     .super = &ParamData::Impl::kLevel,
     .propertyCount = 10,
-    .members = {&kAllowedFileTypes, &kAllowFolders, &kAllowMultiSelect, &kInitialDir},
+    .members = members::list<kAllowedFileTypes, kAllowFolders, kAllowMultiSelect, kInitialDir>,
 };
 
 const kd::zero::meta::Class& FileBasedParamData::metaClass() {

@@ -15,7 +15,7 @@ constinit const members::Level FileParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kFileParamData>,
     .super = &FileBasedParamData::Impl::kLevel,
     .propertyCount = 11,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& FileParamData::metaClass() { return Meta::at<Meta::kFileParamData>(); }

@@ -25,7 +25,7 @@ constinit const members::Level IntegerArrayParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kIntegerArrayParamData>,
     .super = &NumericParamData::Impl::kLevel,
     .propertyCount = 15,
-    .members = {&kValue, &kAllowedValues, &kMaxLength, &kMinLength},
+    .members = members::list<kValue, kAllowedValues, kMaxLength, kMinLength>,
 };
 
 const kd::zero::meta::Class& IntegerArrayParamData::metaClass() {

@@ -18,7 +18,7 @@ constinit const members::Level IntegerParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kIntegerParamData>,
     .super = &NumericParamData::Impl::kLevel,
     .propertyCount = 13,
-    .members = {&kValue, &kAllowedValues},
+    .members = members::list<kValue, kAllowedValues>,
 };
 
 const kd::zero::meta::Class& IntegerParamData::metaClass() {

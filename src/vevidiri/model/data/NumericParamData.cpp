@@ -27,7 +27,7 @@ constinit const members::Level NumericParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kNumericParamData>,
     .super = &ParamData::Impl::kLevel,
     .propertyCount = 11,
-    .members = {&kMin, &kMax, &kStepSize, &kIncludeMin, &kIncludeMax},
+    .members = members::list<kMin, kMax, kStepSize, kIncludeMin, kIncludeMax>,
 };
 
 const kd::zero::meta::Class& NumericParamData::metaClass() {

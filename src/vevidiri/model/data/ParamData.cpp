@@ -15,7 +15,7 @@ constinit const members::Level ParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kParamData>,
     .super = &UserVisibleData::Impl::kLevel,
     .propertyCount = 6,
-    .members = {&kRefreshable},
+    .members = members::list<kRefreshable>,
 };
 
 const kd::zero::meta::Class& ParamData::metaClass() { return Meta::at<Meta::kParamData>(); }

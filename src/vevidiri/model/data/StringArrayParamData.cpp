@@ -21,7 +21,7 @@ constinit const members::Level StringArrayParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kStringArrayParamData>,
     .super = &StringBasedParamData::Impl::kLevel,
     .propertyCount = 12,
-    .members = {&kValue, &kMaxLength, &kMinLength},
+    .members = members::list<kValue, kMaxLength, kMinLength>,
 };
 
 const kd::zero::meta::Class& StringArrayParamData::metaClass() {

@@ -22,7 +22,7 @@ constinit const members::Level StringBasedParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kStringBasedParamData>,
     .super = &ParamData::Impl::kLevel,
     .propertyCount = 9,
-    .members = {&kAllowedValues, &kRegex, &kRegexDescription},
+    .members = members::list<kAllowedValues, kRegex, kRegexDescription>,
 };
 
 const kd::zero::meta::Class& StringBasedParamData::metaClass() {

@@ -15,7 +15,7 @@ constinit const members::Level StringParamData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kStringParamData>,
     .super = &StringBasedParamData::Impl::kLevel,
     .propertyCount = 10,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& StringParamData::metaClass() {

@@ -21,7 +21,7 @@ constinit const members::Level UserVisibleData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kUserVisibleData>,
     .super = &DataObject::Impl::kLevel,
     .propertyCount = 5,
-    .members = {&kName, &kDescription, &kHelp},
+    .members = members::list<kName, kDescription, kHelp>,
 };
 
 const kd::zero::meta::Class& UserVisibleData::metaClass() {

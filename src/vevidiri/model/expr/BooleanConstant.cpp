@@ -15,7 +15,7 @@ constinit const members::Level BooleanConstant::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kBooleanConstant>,
     .super = &Constant::Impl::kLevel,
     .propertyCount = 3,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& BooleanConstant::metaClass() {

@@ -15,7 +15,7 @@ constinit const members::Level BooleanOperation::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kBooleanOperation>,
     .super = &Operation::Impl::kLevel,
     .propertyCount = 7,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& BooleanOperation::metaClass() {

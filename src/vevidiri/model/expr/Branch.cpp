@@ -17,7 +17,7 @@ constinit const members::Level Branch::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kBranch>,
     .super = nullptr,
     .propertyCount = 2,
-    .members = {&kCondition, &kThen},
+    .members = members::list<kCondition, kThen>,
 };
 
 const kd::zero::meta::Class& Branch::metaClass() { return Meta::at<Meta::kBranch>(); }

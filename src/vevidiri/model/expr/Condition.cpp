@@ -19,7 +19,7 @@ constinit const members::Level Condition::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kCondition>,
     .super = nullptr,
     .propertyCount = 3,
-    .members = {&kType, &kKey, &kSatisfied},
+    .members = members::list<kType, kKey, kSatisfied>,
 };
 
 const kd::zero::meta::Class& Condition::metaClass() { return Meta::at<Meta::kCondition>(); }

@@ -17,7 +17,7 @@ constinit const members::Level ConditionalOperation::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kConditionalOperation>,
     .super = &UntypedOperation::Impl::kLevel,
     .propertyCount = 9,
-    .members = {&kBranches, &kActiveBranch},
+    .members = members::list<kBranches, kActiveBranch>,
 };
 
 const kd::zero::meta::Class& ConditionalOperation::metaClass() {

@@ -11,7 +11,7 @@ constinit const members::Level Constant::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kConstant>,
     .super = &ExprValue::Impl::kLevel,
     .propertyCount = 2,
-    .members = {},
+    .members = members::list<>,
 };
 
 const kd::zero::meta::Class& Constant::metaClass() { return Meta::at<Meta::kConstant>(); }

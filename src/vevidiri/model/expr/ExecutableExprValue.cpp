@@ -15,7 +15,7 @@ constinit const members::Level ExecutableExprValue::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kExecutableExprValue>,
     .super = &ExprValue::Impl::kLevel,
     .propertyCount = 3,
-    .members = {&kActive},
+    .members = members::list<kActive>,
 };
 
 const kd::zero::meta::Class& ExecutableExprValue::metaClass() {

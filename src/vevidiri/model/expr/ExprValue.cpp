@@ -18,7 +18,7 @@ constinit const members::Level ExprValue::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kExprValue>,
     .super = nullptr,
     .propertyCount = 2,
-    .members = {&kExprType, &kStaticType},
+    .members = members::list<kExprType, kStaticType>,
 };
 
 const kd::zero::meta::Class& ExprValue::metaClass() { return Meta::at<Meta::kExprValue>(); }

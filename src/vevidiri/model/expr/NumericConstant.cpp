@@ -15,7 +15,7 @@ constinit const members::Level NumericConstant::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kNumericConstant>,
     .super = &Constant::Impl::kLevel,
     .propertyCount = 3,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& NumericConstant::metaClass() {

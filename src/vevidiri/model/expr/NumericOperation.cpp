@@ -15,7 +15,7 @@ constinit const members::Level NumericOperation::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kNumericOperation>,
     .super = &Operation::Impl::kLevel,
     .propertyCount = 7,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& NumericOperation::metaClass() {

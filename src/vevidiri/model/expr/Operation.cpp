@@ -20,7 +20,7 @@ constinit const members::Level Operation::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kOperation>,
     .super = &ExecutableExprValue::Impl::kLevel,
     .propertyCount = 6,
-    .members = {&kOperator, &kOperands, &kArity},
+    .members = members::list<kOperator, kOperands, kArity>,
 };
 
 const kd::zero::meta::Class& Operation::metaClass() { return Meta::at<Meta::kOperation>(); }

@@ -20,7 +20,7 @@ constinit const members::Level Ref::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kRef>,
     .super = &ExecutableExprValue::Impl::kLevel,
     .propertyCount = 7,
-    .members = {&kSymbol, &kSubscripts, &kValue, &kComparable},
+    .members = members::list<kSymbol, kSubscripts, kValue, kComparable>,
 };
 
 const kd::zero::meta::Class& Ref::metaClass() { return Meta::at<Meta::kRef>(); }

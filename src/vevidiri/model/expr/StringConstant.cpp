@@ -15,7 +15,7 @@ constinit const members::Level StringConstant::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kStringConstant>,
     .super = &Constant::Impl::kLevel,
     .propertyCount = 3,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& StringConstant::metaClass() {

@@ -15,7 +15,7 @@ constinit const members::Level StringOperation::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kStringOperation>,
     .super = &Operation::Impl::kLevel,
     .propertyCount = 7,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& StringOperation::metaClass() {

@@ -14,7 +14,7 @@ constinit const members::Level UntypedOperation::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kUntypedOperation>,
     .super = &Operation::Impl::kLevel,
     .propertyCount = 7,
-    .members = {&kValue},
+    .members = members::list<kValue>,
 };
 
 const kd::zero::meta::Class& UntypedOperation::metaClass() {

@@ -17,7 +17,7 @@ constinit const members::Level ConfigEntry::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kConfigEntry>,
     .super = nullptr,
     .propertyCount = 2,
-    .members = {&kKey, &kData},
+    .members = members::list<kKey, kData>,
 };
 
 const kd::zero::meta::Class& ConfigEntry::metaClass() { return Meta::at<Meta::kConfigEntry>(); }

@@ -26,7 +26,7 @@ constinit const members::Level ConfigProfile::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kConfigProfile>,
     .super = nullptr,
     .propertyCount = 5,
-    .members = {&kId, &kName, &kDescription, &kPerspectiveId, &kValues},
+    .members = members::list<kId, kName, kDescription, kPerspectiveId, kValues>,
 };
 
 const kd::zero::meta::Class& ConfigProfile::metaClass() { return Meta::at<Meta::kConfigProfile>(); }

@@ -20,7 +20,7 @@ constinit const members::Level ConfigStore::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kConfigStore>,
     .super = nullptr,
     .propertyCount = 3,
-    .members = {&kProfiles, &kActiveProfile, &kVersion},
+    .members = members::list<kProfiles, kActiveProfile, kVersion>,
 };
 
 const kd::zero::meta::Class& ConfigStore::metaClass() { return Meta::at<Meta::kConfigStore>(); }

@@ -23,7 +23,7 @@ constinit const members::Level CategoryState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kCategoryState>,
     .super = &ControllableState::Impl::kLevel,
     .propertyCount = 11,
-    .members = {&kContents, &kSubCategories, &kParams, &kData},
+    .members = members::list<kContents, kSubCategories, kParams, kData>,
 };
 
 const kd::zero::meta::Class& CategoryState::metaClass() { return Meta::at<Meta::kCategoryState>(); }

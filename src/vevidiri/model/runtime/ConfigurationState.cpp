@@ -39,8 +39,8 @@ constinit const members::Level ConfigurationState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kConfigurationState>,
     .super = nullptr,
     .propertyCount = 9,
-    .members = {&kParams, &kProfiles, &kCategories, &kTags, &kPerspectives, &kProductions,
-        &kGlobalMessages, &kConfigStore, &kPreinitialized},
+    .members = members::list<kParams, kProfiles, kCategories, kTags, kPerspectives, kProductions,
+        kGlobalMessages, kConfigStore, kPreinitialized>,
 };
 
 const kd::zero::meta::Class& ConfigurationState::metaClass() {

@@ -33,8 +33,8 @@ constinit const members::Level ControllableState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kControllableState>,
     .super = &GlobalState::Impl::kLevel,
     .propertyCount = 9,
-    .members = {&kCategory, &kMessages, &kMetadata, &kTags, &kInPerspective, &kEffectiveVisible,
-        &kDirty},
+    .members = members::list<kCategory, kMessages, kMetadata, kTags, kInPerspective,
+        kEffectiveVisible, kDirty>,
 };
 
 const kd::zero::meta::Class& ControllableState::metaClass() {

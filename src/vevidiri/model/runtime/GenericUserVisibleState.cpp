@@ -18,7 +18,7 @@ constinit const members::Level GenericUserVisibleState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kGenericUserVisibleState>,
     .super = &data::UserVisibleData::Impl::kLevel,
     .propertyCount = 7,
-    .members = {&kId, &kMetadata},
+    .members = members::list<kId, kMetadata>,
 };
 
 const kd::zero::meta::Class& GenericUserVisibleState::metaClass() {

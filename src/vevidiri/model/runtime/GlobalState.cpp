@@ -17,7 +17,7 @@ constinit const members::Level GlobalState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kGlobalState>,
     .super = nullptr,
     .propertyCount = 2,
-    .members = {&kKey, &kInitialized},
+    .members = members::list<kKey, kInitialized>,
 };
 
 const kd::zero::meta::Class& GlobalState::metaClass() { return Meta::at<Meta::kGlobalState>(); }

@@ -12,7 +12,7 @@ constinit const members::Level MetaMessage::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kMetaMessage>,
     .super = &dozedoro::internal::form::model::DecoratedMessage::Impl::kLevel,
     .propertyCount = 3,
-    .members = {},
+    .members = members::list<>,
 };
 
 const kd::zero::meta::Class& MetaMessage::metaClass() { return Meta::at<Meta::kMetaMessage>(); }

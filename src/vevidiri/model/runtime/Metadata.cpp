@@ -17,7 +17,7 @@ constinit const members::Level Metadata::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kMetadata>,
     .super = &dozedoro::internal::form::model::TransportableValue::Impl::kLevel,
     .propertyCount = 6,
-    .members = {&kProperty, &kValue},
+    .members = members::list<kProperty, kValue>,
 };
 
 const kd::zero::meta::Class& Metadata::metaClass() { return Meta::at<Meta::kMetadata>(); }

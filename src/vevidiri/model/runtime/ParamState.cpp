@@ -43,8 +43,8 @@ constinit const members::Level ParamState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kParamState>,
     .super = &ControllableState::Impl::kLevel,
     .propertyCount = 20,
-    .members = {&kUserModified, &kInternal, &kTransient, &kAwake, &kTypeName, &kData, &kDefault,
-        &kHasCachedExportedValue, &kCachedExportedValue, &kHasCachedCode, &kCachedCode},
+    .members = members::list<kUserModified, kInternal, kTransient, kAwake, kTypeName, kData,
+        kDefault, kHasCachedExportedValue, kCachedExportedValue, kHasCachedCode, kCachedCode>,
 };
 
 const kd::zero::meta::Class& ParamState::metaClass() { return Meta::at<Meta::kParamState>(); }

@@ -24,7 +24,7 @@ constinit const members::Level PerspectiveState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kPerspectiveState>,
     .super = &GenericUserVisibleState::Impl::kLevel,
     .propertyCount = 10,
-    .members = {&kMembers, &kMemberParams, &kIsActive, &kIsDefault},
+    .members = members::list<kMembers, kMemberParams, kIsActive, kIsDefault>,
 };
 
 const kd::zero::meta::Class& PerspectiveState::metaClass() {

@@ -26,7 +26,7 @@ constinit const members::Level ProductionState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kProductionState>,
     .super = &GlobalState::Impl::kLevel,
     .propertyCount = 7,
-    .members = {&kProduction, &kProductionClass, &kScript, &kScriptDelta, &kMetadata},
+    .members = members::list<kProduction, kProductionClass, kScript, kScriptDelta, kMetadata>,
 };
 
 const kd::zero::meta::Class& ProductionState::metaClass() {

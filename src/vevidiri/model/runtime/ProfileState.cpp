@@ -21,7 +21,7 @@ constinit const members::Level ProfileState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kProfileState>,
     .super = &GenericUserVisibleState::Impl::kLevel,
     .propertyCount = 10,
-    .members = {&kProfile, &kIsActive, &kIsDefault},
+    .members = members::list<kProfile, kIsActive, kIsDefault>,
 };
 
 const kd::zero::meta::Class& ProfileState::metaClass() { return Meta::at<Meta::kProfileState>(); }

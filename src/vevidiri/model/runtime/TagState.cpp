@@ -20,7 +20,7 @@ constinit const members::Level TagState::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kTagState>,
     .super = &GenericUserVisibleState::Impl::kLevel,
     .propertyCount = 9,
-    .members = {&kType, &kTagged, &kTaggedParams},
+    .members = members::list<kType, kTagged, kTaggedParams>,
 };
 
 const kd::zero::meta::Class& TagState::metaClass() { return Meta::at<Meta::kTagState>(); }

@@ -15,7 +15,7 @@ constinit const members::Level BaseDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kBaseDef>,
     .super = nullptr,
     .propertyCount = 1,
-    .members = {&kUnresolvedMessages},
+    .members = members::list<kUnresolvedMessages>,
 };
 
 const kd::zero::meta::Class& BaseDef::metaClass() { return Meta::at<Meta::kBaseDef>(); }

@@ -21,7 +21,7 @@ constinit const members::Level CategoryDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kCategoryDef>,
     .super = &ControllableDef::Impl::kLevel,
     .propertyCount = 12,
-    .members = {&kInitialState, &kContents, &kTransitiveContents},
+    .members = members::list<kInitialState, kContents, kTransitiveContents>,
 };
 
 const kd::zero::meta::Class& CategoryDef::metaClass() { return Meta::at<Meta::kCategoryDef>(); }

@@ -27,7 +27,7 @@ constinit const members::Level ControllableDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kControllableDef>,
     .super = &ReferableDef::Impl::kLevel,
     .propertyCount = 9,
-    .members = {&kRequires, &kLogic, &kControllers, &kFollows, &kInitDuringBuild},
+    .members = members::list<kRequires, kLogic, kControllers, kFollows, kInitDuringBuild>,
 };
 
 const kd::zero::meta::Class& ControllableDef::metaClass() {

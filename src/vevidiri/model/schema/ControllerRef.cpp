@@ -29,7 +29,8 @@ constinit const members::Level ControllerRef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kControllerRef>,
     .super = nullptr,
     .propertyCount = 8,
-    .members = {&kId, &kUpdate, &kInitialize, &kValidate, &kPostSet, &kImport, &kExport, &kToCode},
+    .members = members::list<kId, kUpdate, kInitialize, kValidate, kPostSet, kImport, kExport,
+        kToCode>,
 };
 
 const kd::zero::meta::Class& ControllerRef::metaClass() { return Meta::at<Meta::kControllerRef>(); }

@@ -18,7 +18,7 @@ constinit const members::Level FollowsDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kFollowsDef>,
     .super = nullptr,
     .propertyCount = 2,
-    .members = {&kAttribute, &kExpr},
+    .members = members::list<kAttribute, kExpr>,
 };
 
 const kd::zero::meta::Class& FollowsDef::metaClass() { return Meta::at<Meta::kFollowsDef>(); }

@@ -14,7 +14,7 @@ constinit const members::Level InternalDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kInternalDef>,
     .super = &BaseDef::Impl::kLevel,
     .propertyCount = 2,
-    .members = {&kId},
+    .members = members::list<kId>,
 };
 
 const kd::zero::meta::Class& InternalDef::metaClass() { return Meta::at<Meta::kInternalDef>(); }

@@ -24,7 +24,7 @@ constinit const members::Level MethodRef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kMethodRef>,
     .super = nullptr,
     .propertyCount = 5,
-    .members = {&kMethod, &kConstantArgs, &kUseConstantArgs, &kStatic, &kDynamicArgCount},
+    .members = members::list<kMethod, kConstantArgs, kUseConstantArgs, kStatic, kDynamicArgCount>,
 };
 
 const kd::zero::meta::Class& MethodRef::metaClass() { return Meta::at<Meta::kMethodRef>(); }

@@ -18,7 +18,7 @@ constinit const members::Level ParamDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kParamDef>,
     .super = &ControllableDef::Impl::kLevel,
     .propertyCount = 11,
-    .members = {&kInitialState, &kProductionRefs},
+    .members = members::list<kInitialState, kProductionRefs>,
 };
 
 const kd::zero::meta::Class& ParamDef::metaClass() { return Meta::at<Meta::kParamDef>(); }

@@ -21,7 +21,7 @@ constinit const members::Level PerspectiveDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kPerspectiveDef>,
     .super = &InternalDef::Impl::kLevel,
     .propertyCount = 5,
-    .members = {&kInitialState, &kMemberOrdinals, &kMainProfileId},
+    .members = members::list<kInitialState, kMemberOrdinals, kMainProfileId>,
 };
 
 const kd::zero::meta::Class& PerspectiveDef::metaClass() {

@@ -23,7 +23,7 @@ constinit const members::Level ProductionDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kProductionDef>,
     .super = &ReferableDef::Impl::kLevel,
     .propertyCount = 8,
-    .members = {&kProducerClass, &kContributors, &kConstructorArgs, &kInitialState},
+    .members = members::list<kProducerClass, kContributors, kConstructorArgs, kInitialState>,
 };
 
 const kd::zero::meta::Class& ProductionDef::metaClass() { return Meta::at<Meta::kProductionDef>(); }

@@ -17,7 +17,7 @@ constinit const members::Level ProductionRef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kProductionRef>,
     .super = nullptr,
     .propertyCount = 2,
-    .members = {&kTargetKey, &kProductionConfig},
+    .members = members::list<kTargetKey, kProductionConfig>,
 };
 
 const kd::zero::meta::Class& ProductionRef::metaClass() { return Meta::at<Meta::kProductionRef>(); }

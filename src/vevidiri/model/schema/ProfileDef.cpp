@@ -18,7 +18,7 @@ constinit const members::Level ProfileDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kProfileDef>,
     .super = &InternalDef::Impl::kLevel,
     .propertyCount = 4,
-    .members = {&kInitialState, &kPerspectiveId},
+    .members = members::list<kInitialState, kPerspectiveId>,
 };
 
 const kd::zero::meta::Class& ProfileDef::metaClass() { return Meta::at<Meta::kProfileDef>(); }

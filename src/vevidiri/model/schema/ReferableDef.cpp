@@ -20,7 +20,7 @@ constinit const members::Level ReferableDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kReferableDef>,
     .super = &BaseDef::Impl::kLevel,
     .propertyCount = 4,
-    .members = {&kKey, &kOrdinal, &kSuccessors},
+    .members = members::list<kKey, kOrdinal, kSuccessors>,
 };
 
 const kd::zero::meta::Class& ReferableDef::metaClass() { return Meta::at<Meta::kReferableDef>(); }

@@ -58,9 +58,9 @@ constinit const members::Level SchemaData::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kSchemaData>,
     .super = &SchemaObjectDef::Impl::kLevel,
     .propertyCount = 17,
-    .members = {&kVersion, &kRuntimeState, &kParamTypeManager, &kDependencyGraph, &kParams,
-        &kCategories, &kProductions, &kServices, &kProfiles, &kTags, &kPerspectives,
-        &kNonPerspectiveOrdinals, &kControllers, &kUpgradeHandler, &kCustomTypes, &kNodeCount},
+    .members = members::list<kVersion, kRuntimeState, kParamTypeManager, kDependencyGraph, kParams,
+        kCategories, kProductions, kServices, kProfiles, kTags, kPerspectives,
+        kNonPerspectiveOrdinals, kControllers, kUpgradeHandler, kCustomTypes, kNodeCount>,
 };
 
 const kd::zero::meta::Class& SchemaData::metaClass() { return Meta::at<Meta::kSchemaData>(); }

@@ -15,7 +15,7 @@ constinit const members::Level SchemaObjectDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kSchemaObjectDef>,
     .super = nullptr,
     .propertyCount = 1,
-    .members = {&kMetadata},
+    .members = members::list<kMetadata>,
 };
 
 const kd::zero::meta::Class& SchemaObjectDef::metaClass() {

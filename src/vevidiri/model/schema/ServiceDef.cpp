@@ -11,7 +11,7 @@ constinit const members::Level ServiceDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kServiceDef>,
     .super = &ReferableDef::Impl::kLevel,
     .propertyCount = 4,
-    .members = {},
+    .members = members::list<>,
 };
 
 const kd::zero::meta::Class& ServiceDef::metaClass() { return Meta::at<Meta::kServiceDef>(); }

@@ -15,7 +15,7 @@ constinit const members::Level TagDef::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kTagDef>,
     .super = &InternalDef::Impl::kLevel,
     .propertyCount = 3,
-    .members = {&kInitialState},
+    .members = members::list<kInitialState>,
 };
 
 const kd::zero::meta::Class& TagDef::metaClass() { return Meta::at<Meta::kTagDef>(); }

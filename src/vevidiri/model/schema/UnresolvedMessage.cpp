@@ -17,7 +17,7 @@ constinit const members::Level UnresolvedMessage::Impl::kLevel = {
     .metaClass = Meta::at<Meta::kUnresolvedMessage>,
     .super = nullptr,
     .propertyCount = 2,
-    .members = {&kMessageKey, &kPath},
+    .members = members::list<kMessageKey, kPath>,
 };
 
 const kd::zero::meta::Class& UnresolvedMessage::metaClass() {
