@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "kd/zero/GenericSequenceInterface.h"
@@ -28,6 +29,8 @@ class FUNDIX_EXPORT ElementSequenceCore : public TypedReferenceCollection,
   bool isUnique() const noexcept { return m_unique; }
   void reserve(std::size_t count) { m_entries.reserve(count); }
 
+  /// As stored: resolves nothing.
+  std::span<const ModelElement> entries() const noexcept { return m_entries.entries(); }
   const ModelElement& elementAt(std::size_t index) const {
     internal::checkIndex(index, size());
     if (m_mayHoldProxies) resolveProxyAt(index);

@@ -1,5 +1,7 @@
 #include "vevidiri/members/References.h"
 
+#include <algorithm>
+
 namespace vevidiri::members {
 namespace {
 
@@ -36,9 +38,19 @@ void References::doDestroy(Owner& owner) const {
   if (isTwoWay()) stored(owner).resolveAll();
 }
 
+bool References::allDieSilentlyWith(const Owner& owner) const {
+  if (!property()->isOrdered()) return false;
+  const auto& sequence = static_cast<const kd::zero::ElementSequenceCore&>(stored(owner));
+  return std::ranges::all_of(sequence.entries(), [&](const ModelElement& target) {
+    return owner.diesSilentlyWith(target);
+  });
+}
+
 void References::disassociateIncoming(Owner& owner) const {
   if (stored(owner).holdsNothing()) return;
   if (!isTwoWay()) return stored(owner).getGenericInterface()->genericClear();
+  // The common case of a whole tree that dies: no copy of the entries, and no step of its own.
+  if (allDieSilentlyWith(owner)) return basicDisassociateAll(owner);
 
   kd::zero::Transaction transaction = owner.beginStep();
   for (const ModelElement& target : farEnds(owner)) {

@@ -27,6 +27,9 @@ class FUNDIX_EXPORT References final : public ElementCollection {
   bool isTwoWay() const { return property()->getOpposite().get() != nullptr; }
   /// The entries, after the proxies of a sequence have had their chance to resolve.
   std::vector<ModelElement> farEnds(const Owner& owner) const;
+  /// Whether the running destruction takes every entry of a sequence along with the owner, so
+  /// that no far end needs upkeep. Always false for a set or a map.
+  bool allDieSilentlyWith(const Owner& owner) const;
 };
 
 }  // namespace vevidiri::members
