@@ -28,6 +28,8 @@ class FUNDIX_EXPORT Attribute : public Member {
   constexpr Attribute(PropertyAccessor property, unsigned index, Locator<T> locate) noexcept
       : Member(property, index), m_locate(locate) {}
 
+  static constexpr bool kHasLifetimeHooks = false;
+
   /// By `==`, NaN is always a change, and -0.0 in place of 0.0 is none.
   void set(Owner& owner, const T& value) const {
     checkSettable(owner);

@@ -18,8 +18,6 @@ class FUNDIX_EXPORT ElementCollection : public Member {
                               Locator<Collection> locate) noexcept
       : Member(property, index), m_locate(locate) {}
 
-  static constexpr bool kHasLifetimeHooks = true;
-
   template <class Handle>
   kd::zero::ElementSequence<Handle> makeSequence(Owner* owner) const {
     const meta::Property& own = property();

@@ -13,8 +13,6 @@ class FUNDIX_EXPORT HostArray final : public Member {
                       Locator<hobj::PropertyArray> locate) noexcept
       : Member(property, index), m_locate(locate) {}
 
-  static constexpr bool kHasLifetimeHooks = true;
-
   void set(Owner& owner, const qxArray* array) const;
   void setPending(Builder& builder, const qxArray* array) const;
   const qxArray* getPending(const Builder& builder) const;

@@ -49,9 +49,9 @@ class FUNDIX_EXPORT Member {
  public:
   using PropertyAccessor = const meta::Property& (*)();
 
-  /// Whether the kind overrides a lifetime hook. The element's walks over those hooks pass the
-  /// members of other kinds by, so a kind that overrides one must say so.
-  static constexpr bool kHasLifetimeHooks = false;
+  /// Whether the kind may override a lifetime hook. A kind that overrides none says false, and the
+  /// element's walks over those hooks then pass its members by.
+  static constexpr bool kHasLifetimeHooks = true;
 
   const meta::Property& property() const { return m_property(); }
   /// 0 for a derived property.

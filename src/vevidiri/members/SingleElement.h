@@ -12,8 +12,6 @@ class FUNDIX_EXPORT SingleElement : public Member {
                           Locator<ModelElement> locate) noexcept
       : Member(property, index), m_locate(locate) {}
 
-  static constexpr bool kHasLifetimeHooks = true;
-
   /// Resolves a proxy if it can. A dead element is answered only if it is of the owner's model.
   ModelElement get(const Owner& owner) const;
   template <class Handle>

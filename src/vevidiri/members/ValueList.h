@@ -18,6 +18,8 @@ class FUNDIX_EXPORT ValueCollection : public Member {
                             Locator<Collection> locate) noexcept
       : Member(property, index), m_locate(locate) {}
 
+  static constexpr bool kHasLifetimeHooks = false;
+
   void clearPending(Builder& builder) const;
 
   bool has(const Owner& owner) const override;

@@ -13,6 +13,8 @@ class FUNDIX_EXPORT View final : public Member {
   constexpr View(PropertyAccessor property, unsigned index, Locator<Collection> locate) noexcept
       : Member(property, index), m_locate(locate) {}
 
+  static constexpr bool kHasLifetimeHooks = false;
+
   template <class Handle, class Superset>
   kd::zero::SubsettedElementSet<Handle, Superset> makeView(Owner* owner, Superset& superset) const {
     return {owner, property().get(), superset};
