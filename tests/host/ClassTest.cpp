@@ -1,7 +1,6 @@
 // The members that each kind of class shows, and the behaviour of enumerations and value classes.
-#include <fstream>
-
 #include "host/HostFixture.h"
+#include "support/Listing.h"
 
 namespace host_test {
 namespace {
@@ -99,27 +98,8 @@ TEST_F(Classes, DefineTheirMembersInAFixedOrder) {
 }
 
 TEST_F(Classes, ShowTheMembersOfTheCommittedListing) {
-  std::ifstream file(HOST_CLASSES_LISTING);
-  ASSERT_TRUE(file) << HOST_CLASSES_LISTING;
-  std::vector<std::pair<int, std::string>> listed;
-  int number = 0;
-  for (std::string line; std::getline(file, line);) {
-    ++number;
-    if (!line.empty() && line.front() != '#') listed.emplace_back(number, line);
-  }
-  const std::vector<std::string> actual = listing(host);
-  std::string differences;
-  int shown = 0;
-  for (std::size_t at = 0; at < std::max(listed.size(), actual.size()) && shown < 5; ++at) {
-    const std::string expected = at < listed.size() ? listed[at].second : "(no line)";
-    const std::string found = at < actual.size() ? actual[at] : "(no line)";
-    if (expected != found) {
-      const std::string where =
-          at < listed.size() ? "line " + std::to_string(listed[at].first) : "after the end";
-      differences += where + ": " + expected + "\n  actual: " + found + "\n";
-      ++shown;
-    }
-  }
+  const std::string differences =
+      support::differencesFromListing(HOST_CLASSES_LISTING, listing(host));
   EXPECT_TRUE(differences.empty()) << differences;
 }
 

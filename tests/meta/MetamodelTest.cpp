@@ -1,12 +1,12 @@
 // The registered metamodel, as stored models and other libraries rely on it.
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "fundix/Text.h"
+#include "support/Listing.h"
 #include "vevidiri/meta/MetaPackageVevidiri_config_datamodel.h"
 #include "vevidiri_form/meta/MetaPackageVevidiri_form_datamodel.h"
 
@@ -237,24 +237,11 @@ TEST(Metamodel, TellsTheThreeStatesOfADefaultApart) {
 }
 
 TEST(Metamodel, KeepsTheListedIdentitiesAndFacts) {
-  std::ifstream file(METAMODEL_LISTING);
-  ASSERT_TRUE(file) << METAMODEL_LISTING;
-  std::vector<std::string> listed;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line.front() != '#') listed.push_back(line);
+  std::vector<std::string> actual;
+  for (std::size_t number = 0; number < Meta::size(); ++number) {
+    actual.push_back(describe(number, Meta::getInstance()->slot(number)));
   }
-  std::string differences;
-  int shown = 0;
-  for (std::size_t number = 0; number < std::max(listed.size(), Meta::size()) && shown < 5;
-       ++number) {
-    const std::string expected = number < listed.size() ? listed[number] : "(no line)";
-    const std::string actual =
-        number < Meta::size() ? describe(number, Meta::getInstance()->slot(number)) : "(no slot)";
-    if (expected != actual) {
-      differences += "listed: " + expected + "\nactual: " + actual + "\n";
-      ++shown;
-    }
-  }
+  const std::string differences = support::differencesFromListing(METAMODEL_LISTING, actual);
   EXPECT_TRUE(differences.empty()) << differences;
 }
 
