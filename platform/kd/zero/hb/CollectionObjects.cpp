@@ -7,6 +7,7 @@
 #include "hobj/factory/Method.h"
 #include "hobj/factory/Property.h"
 #include "kd/zero/hb/CollectionAccess.h"
+#include "kd/zero/hb/HostObjects.h"
 
 namespace kd::zero::hb {
 namespace {
@@ -29,7 +30,7 @@ qxArray announceAs(AbstractOwnedCollection& collection, std::string_view classNa
 }
 
 std::size_t indexFrom(const qxArray& array) {
-  const auto index = array.size() == 1 ? array.exactly<std::uint64_t>() : std::nullopt;
+  const auto index = hostArrayNumel(array) == 1 ? array.exactly<std::uint64_t>() : std::nullopt;
   if (!index) reportException(kd0::messages::InvalidValue());
   return *index;
 }

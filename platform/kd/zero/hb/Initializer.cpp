@@ -99,7 +99,7 @@ std::unique_ptr<Builder> createBuilderFromStruct(const qxArray& structures, std:
 
 std::unique_ptr<Builder> createBuilderFromStructFirst(const qxArray& structures, std::size_t index,
                                                       const Model& model, const meta::Class& type) {
-  if (index >= structures.size()) return nullptr;
+  if (index >= hostArrayNumel(structures)) return nullptr;
   return createBuilderFromStruct(structures, index, model, type);
 }
 

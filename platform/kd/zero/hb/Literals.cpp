@@ -1,6 +1,7 @@
 #include "kd/zero/hb/Literals.h"
 
 #include "hobj/Objects.h"
+#include "kd/zero/hb/HostObjects.h"
 #include "kd/zero/meta/Elements.h"
 
 namespace kd::zero::hb {
@@ -15,7 +16,8 @@ std::optional<std::vector<std::int32_t>> fromHostLiterals(hobj::HCSInternedBase 
   if (qxIsEmpty(array)) return values;
   if (array.classID() != qxClassID::Enumeration || !qxIsClass(array, className.text())) return {};
   const qxArray int32s = array.underlying();
-  for (std::size_t i = 0; i < int32s.size(); ++i) values.push_back(int32s.at<std::int32_t>(i));
+  for (std::size_t i = 0; i < hostArrayNumel(int32s); ++i)
+    values.push_back(int32s.at<std::int32_t>(i));
   return values;
 }
 

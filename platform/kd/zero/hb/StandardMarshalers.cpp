@@ -1,6 +1,7 @@
 #include "kd/zero/hb/StandardMarshalers.h"
 
 #include "hobj/factory/Property.h"
+#include "kd/zero/hb/HostObjects.h"
 
 namespace kd::zero::hb {
 namespace {
@@ -29,8 +30,8 @@ class NumberMarshaler final : public ValueMarshaler {
 
   std::vector<Value> toValueVector(const qxArray& array) const override {
     std::vector<Value> values;
-    values.reserve(array.size());
-    for (std::size_t i = 0; i < array.size(); ++i) values.push_back(numberAt(array, i));
+    values.reserve(hostArrayNumel(array));
+    for (std::size_t i = 0; i < hostArrayNumel(array); ++i) values.push_back(numberAt(array, i));
     return values;
   }
 
